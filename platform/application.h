@@ -1,0 +1,56 @@
+#pragma once
+// The application object. Every handler that starts from the window system
+// runs through Dispatch, which catches the program's errors and shows their
+// message in the standard error box; no exception crosses the event loop.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QApplication;
+class TForm;
+
+class TApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+
+    // Creates the window-system connection and registers the font faces.
+    void Initialize();
+
+    // Creates a form; the first one becomes the main form.
+    template <class T>
+    void CreateForm(T*& reference) {
+        T* form = new T();
+        reference = form;
+        AddForm(form);
+    }
+
+    // Shows the main form and runs the message loop until it is closed.
+    int Run();
+    void Terminate();
+
+    TForm* MainForm() const { return mainForm_; }
+
+    // Replaces the standard error box, e.g. with a recorder in tests.
+    void SetErrorDisplay(std::function<void(const std::string&)> display);
+    void ShowError(const std::string& message);
+
+private:
+    void AddForm(TForm* form);
+
+    int& argc_;
+    char** argv_;
+    std::unique_ptr<QApplication> qapp_;
+    TForm* mainForm_ = nullptr;
+    std::function<void(const std::string&)> errorDisplay_;
+};
+
+// The one application object, or null before it exists.
+TApplication* Application();
+
+// Runs a handler; a raised error is shown and the program goes on.
+void Dispatch(const std::function<void()>& handler);
+
+// Registers the substitutes for the Japanese faces the forms ask for.
+void RegisterFontSubstitutes();

@@ -1,0 +1,21 @@
+#pragma once
+// A push button. Keyboard presses are this layer's: Enter presses the focused
+// button; Space reaches the form's key handler first like any other key.
+
+#include "control.h"
+
+class TButton : public TWinControl {
+public:
+    explicit TButton(TWinControl* owner);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+    TNotifyEvent OnClick;
+
+    // Presses the button: raises OnClick through the application's dispatcher.
+    void Click();
+
+private:
+    std::string caption_;
+};

@@ -1,0 +1,112 @@
+#pragma once
+// A raster canvas over a 32-bit bitmap. Nothing is antialiased: every pixel
+// it paints is exactly the pen, brush or font colour, which the polygon fill
+// and the pixel tests rely on.
+
+#include "colors.h"
+#include "graphics_types.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QImage;
+
+struct TPen {
+    TColor Color = clBlack;
+    int32_t Width = 1;
+    TPenStyle Style = psSolid;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+// Sizes are points at 96 pixels per inch (12 points = 16 pixels) whatever the
+// screen. An empty name is the default sans face.
+struct TFont {
+    std::string Name;
+    int32_t Size = 8;
+    TColor Color = clWindowText;
+    TFontStyles Style;
+    // The character height in pixels.
+    int32_t PixelHeight() const;
+};
+
+// One recorded canvas call, with its pixel arguments.
+struct TCanvasCall {
+    enum Kind { MoveTo, LineTo, FloodFill, TextOut };
+    Kind kind;
+    int32_t X;
+    int32_t Y;
+    TColor color = 0;             // FloodFill: the given colour
+    TFillStyle fillStyle = fsSurface;
+    std::string text;             // TextOut
+    bool operator==(const TCanvasCall&) const = default;
+};
+
+// An optional observer of the canvas calls that order rules are about.
+struct TCanvasCallLog {
+    std::vector<TCanvasCall> calls;
+};
+
+class TCanvas {
+public:
+    // A canvas with a bitmap of its own, filled white.
+    TCanvas(int32_t width, int32_t height);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    int32_t Width() const;
+    int32_t Height() const;
+
+    // The whole bitmap.
+    TRect ClipRect() const;
+
+    void MoveTo(int32_t X, int32_t Y);
+    // Draws from the pen position to (X, Y) with the pen; the end pixel is
+    // left for the next line. The pen position becomes (X, Y).
+    void LineTo(int32_t X, int32_t Y);
+    TPoint PenPos() const { return penPos_; }
+
+    // Fills the rectangle with the brush.
+    void FillRect(const TRect& rect);
+
+    // Reads a pixel; outside the bitmap the result is -1.
+    TColor Pixel(int32_t X, int32_t Y) const;
+    void SetPixel(int32_t X, int32_t Y, TColor color);
+
+    // 4-connected fill with the brush. fsSurface fills the pixels of exactly
+    // `color`, fsBorder those of any other colour up to `color`. A seed
+    // outside the bitmap, or on `color` in border mode, fills nothing.
+    void FloodFill(int32_t X, int32_t Y, TColor color, TFillStyle style);
+
+    // Text with the font, its cell's top-left corner at (X, Y). While the
+    // brush is bsSolid the cell is first painted in the brush colour.
+    void TextOut(int32_t X, int32_t Y, const std::string& text);
+    int32_t TextWidth(const std::string& text) const;
+    int32_t TextHeight(const std::string& text) const;
+
+    void SetCallLog(TCanvasCallLog* log) { log_ = log; }
+
+    // Raised with the changed rectangle after every change of pixels.
+    std::function<void(const TRect&)> OnChange;
+
+    // The bitmap, for the control that shows it.
+    const QImage& Image() const;
+
+private:
+    void Changed(const TRect& rect);
+    void Record(TCanvasCall call);
+
+    std::unique_ptr<QImage> image_;
+    TPoint penPos_;
+    TCanvasCallLog* log_ = nullptr;
+};

@@ -1,0 +1,119 @@
+#pragma once
+// Controls: the base of every visible component. Each control wraps one Qt
+// widget, but its layout follows this layer's rules: aligned children take
+// room in the order top, bottom, left, right, client; hidden ones take none;
+// anchored children keep their distances to the anchored edges. Layout is
+// recomputed at once whenever a bound, a parent, an alignment or the
+// visibility changes, so sizes are right straight after an assignment.
+
+#include "canvas.h"
+#include "events.h"
+
+#include <string>
+#include <vector>
+
+class QWidget;
+class TWinControl;
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+enum TAnchorKind : uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+using TAnchors = uint8_t;
+
+class TControl : public TObject {
+public:
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    std::string Name;
+    int32_t Tag = 0;
+
+    TWinControl* Parent() const { return parent_; }
+    void SetParent(TWinControl* parent);
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+
+    TAnchors Anchors() const { return anchors_; }
+    void SetAnchors(TAnchors anchors);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+
+    int32_t Left() const { return left_; }
+    int32_t Top() const { return top_; }
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height);
+    void SetLeft(int32_t v) { SetBounds(v, top_, width_, height_); }
+    void SetTop(int32_t v) { SetBounds(left_, v, width_, height_); }
+    void SetWidth(int32_t v) { SetBounds(left_, top_, v, height_); }
+    void SetHeight(int32_t v) { SetBounds(left_, top_, width_, v); }
+
+    int32_t TabOrder = 0;
+
+    // The control's own font; until one is set, the parent's applies.
+    void SetFont(const TFont& font);
+    const TFont& Font() const { return font_; }
+    bool ParentFont() const { return parentFont_; }
+
+    // Position of this control's top-left corner in the given ancestor.
+    TPoint PositionIn(const TControl* ancestor) const;
+
+    QWidget* Widget() const { return widget_; }
+
+protected:
+    // The owner (may be null) takes ownership of the control.
+    TControl(TWinControl* owner, QWidget* widget);
+    virtual void BoundsChanged() {}
+    void ApplyGeometry();
+
+private:
+    friend class TWinControl;
+    QWidget* widget_;
+    TWinControl* parent_ = nullptr;
+    TAlign align_ = alNone;
+    TAnchors anchors_ = akLeft | akTop;
+    bool visible_ = true;
+    int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    TFont font_;
+    bool parentFont_ = true;
+    // Distances kept by right and bottom anchors.
+    int32_t anchorRight_ = 0, anchorBottom_ = 0;
+    bool anchorsRecorded_ = false;
+};
+
+// A control that can hold child controls and the keyboard focus.
+class TWinControl : public TControl {
+public:
+    ~TWinControl() override;
+
+    bool TabStop = false;
+
+    const std::vector<TControl*>& Controls() const { return children_; }
+
+    // The area children are laid out in, inside borders and bevels.
+    virtual TRect ClientRect() const;
+
+    // Recomputes the places of aligned and anchored children.
+    void Realign();
+
+    bool CanFocus() const;
+    void SetFocus();
+    bool Focused() const;
+
+protected:
+    TWinControl(TWinControl* owner, QWidget* widget);
+    void BoundsChanged() override { Realign(); }
+
+private:
+    friend class TControl;
+    void Adopt(TControl* owned);
+    void Disown(TControl* owned);
+    void AddChild(TControl* child);
+    void RemoveChild(TControl* child);
+
+    std::vector<TControl*> children_;
+    std::vector<TControl*> owned_;  // deleted with this control, newest first
+};

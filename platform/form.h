@@ -1,0 +1,88 @@
+#pragma once
+// A top-level window. Its controls, property values and event bindings come
+// from a form description (see form_loader.h); OnCreate is raised after it
+// has been loaded. OnResize is raised after the controls have been realigned.
+
+#include "control.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TPosition { poDesigned, poScreenCenter };
+
+class TForm : public TWinControl {
+public:
+    TForm();
+    ~TForm() override;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState state);
+
+    TPosition Position = poDesigned;
+    bool KeyPreview = false;
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+    // The size of the client area in the normal window state.
+    void SetClientSize(int32_t width, int32_t height);
+    int32_t DesignClientWidth() const { return designWidth_; }
+    int32_t DesignClientHeight() const { return designHeight_; }
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnResize;
+    TKeyEvent OnKeyDown;
+
+    // Shows the window in its window state; a maximised window takes the
+    // screen's available area before it is first shown.
+    void Show();
+    void Close();
+    bool IsShown() const;
+
+    // The control that holds the keyboard focus, or null.
+    TWinControl* ActiveControl() const;
+
+    // Loads a form description, then raises OnCreate.
+    void Load(const std::string& description);
+
+    // What a form description may refer to: published control fields and
+    // event handler methods, by name.
+    template <class T>
+    void PublishField(const std::string& name, T*& field) {
+        fields_[name] = [&field](TControl* c) {
+            field = dynamic_cast<T*>(c);
+            return field != nullptr;
+        };
+    }
+    void PublishMethod(const std::string& name, TNotifyEvent handler) { notifyMethods_[name] = std::move(handler); }
+    void PublishMethod(const std::string& name, TKeyEvent handler) { keyMethods_[name] = std::move(handler); }
+    void PublishMethod(const std::string& name, TScrollEvent handler) { scrollMethods_[name] = std::move(handler); }
+
+    // Keyboard routing: the layer's handling of one key press in this form.
+    // Returns true when the key was consumed.
+    bool RouteKey(Word key, TShiftState shift);
+
+    // Called by the window on a resize from the window system.
+    void WindowResized(int32_t width, int32_t height);
+    // Called by the window when the window system changes the state.
+    void WindowStateChanged(TWindowState state);
+
+private:
+    friend class TFormLoader;
+    void MoveFocus(bool forward, bool tabStopsOnly);
+
+    std::string caption_;
+    TWindowState windowState_ = wsNormal;
+    TColor color_ = clBtnFace;
+    int32_t designWidth_ = 0, designHeight_ = 0;
+    bool shown_ = false;
+    std::map<std::string, std::function<bool(TControl*)>> fields_;
+    std::map<std::string, TNotifyEvent> notifyMethods_;
+    std::map<std::string, TKeyEvent> keyMethods_;
+    std::map<std::string, TScrollEvent> scrollMethods_;
+};

@@ -1,0 +1,25 @@
+// Test entry: one offscreen application object for the whole test program,
+// with a 1600 x 1000 screen at 96 dpi.
+#include "application.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+#include <filesystem>
+#include <fstream>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    const auto config = std::filesystem::temp_directory_path() / "mordune-offscreen-screen.json";
+    {
+        std::ofstream out(config);
+        out << R"({"screens":[{"name":"s","x":0,"y":0,"width":1600,"height":1000,)"
+               R"("logicalDpi":96,"dpr":1}],"windowFrameMargins":false})";
+    }
+    const std::string platform = "offscreen:configfile=" + config.string();
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+    TApplication app(argc, argv);
+    app.Initialize();
+    return RUN_ALL_TESTS();
+}

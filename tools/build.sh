@@ -1,0 +1,12 @@
+#!/bin/sh
+# Configures and builds incrementally into build/ (Release).
+# Configuring again is cheap and lets a later install of the test packages
+# be found. Usage: tools/build.sh [cmake --build arguments...]
+set -e
+cd "$(dirname "$0")/.."
+gen=""
+if [ ! -f build/CMakeCache.txt ] && command -v ninja >/dev/null 2>&1; then
+  gen="-G Ninja"
+fi
+cmake -S . -B build $gen -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build "$@"
