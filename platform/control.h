@@ -67,10 +67,12 @@ protected:
     // The owner (may be null) takes ownership of the control.
     TControl(TWinControl* owner, QWidget* widget);
     virtual void BoundsChanged() {}
-    void ApplyGeometry();
+    // Moves the Qt widget to the control's bounds.
+    virtual void ApplyGeometry();
 
 private:
     friend class TWinControl;
+    friend class TForm;
     QWidget* widget_;
     TWinControl* parent_ = nullptr;
     TAlign align_ = alNone;
@@ -82,6 +84,7 @@ private:
     // Distances kept by right and bottom anchors.
     int32_t anchorRight_ = 0, anchorBottom_ = 0;
     bool anchorsRecorded_ = false;
+    void RecordAnchors();
 };
 
 // A control that can hold child controls and the keyboard focus.
@@ -114,6 +117,7 @@ private:
     void AddChild(TControl* child);
     void RemoveChild(TControl* child);
 
+    bool realigning_ = false;
     std::vector<TControl*> children_;
     std::vector<TControl*> owned_;  // deleted with this control, newest first
 };

@@ -63,6 +63,14 @@ public:
     void PublishMethod(const std::string& name, TKeyEvent handler) { keyMethods_[name] = std::move(handler); }
     void PublishMethod(const std::string& name, TScrollEvent handler) { scrollMethods_[name] = std::move(handler); }
 
+    // Looked up by the form description's loader. AssignField returns false
+    // when there is no such field or the control is of another class.
+    enum class TFieldResult { Stored, NoField, WrongClass };
+    TFieldResult AssignField(const std::string& name, TControl* control) const;
+    const TNotifyEvent* FindNotifyMethod(const std::string& name) const;
+    const TKeyEvent* FindKeyMethod(const std::string& name) const;
+    const TScrollEvent* FindScrollMethod(const std::string& name) const;
+
     // Keyboard routing: the layer's handling of one key press in this form.
     // Returns true when the key was consumed.
     bool RouteKey(Word key, TShiftState shift);
@@ -72,8 +80,10 @@ public:
     // Called by the window when the window system changes the state.
     void WindowStateChanged(TWindowState state);
 
+protected:
+    void ApplyGeometry() override;
+
 private:
-    friend class TFormLoader;
     void MoveFocus(bool forward, bool tabStopsOnly);
 
     std::string caption_;

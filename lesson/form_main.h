@@ -1,0 +1,88 @@
+#pragma once
+// The lesson's main form: a question panel and a hint panel above the drawing
+// surface, and a column with "次へ" and "終了". The controls come from the
+// form description form_main.dfm; the surface is created on the first resize.
+
+#include "button.h"
+#include "form.h"
+#include "my_image.h"
+#include "panel.h"
+#include "ranged_control.h"
+
+class TFormMain : public TForm {
+public:
+    TFormMain();
+
+    // Controls of the form description, in its declaration order.
+    TPanel* PanelImage = nullptr;
+    TPanel* PanelMain = nullptr;
+    TTrackBar* TrackBarUnit = nullptr;
+    TPanel* PanelClose = nullptr;
+    TButton* ButtonClose = nullptr;
+    TScrollBar* ScrollBarYoko = nullptr;
+    TScrollBar* ScrollBarTate = nullptr;
+    TButton* ButtonNext = nullptr;
+    TPanel* PanelToi = nullptr;
+    TPanel* PanelHint = nullptr;
+
+    // Event handlers bound by the form description.
+    void FormCreate(TObject* Sender);
+    void FormResize(TObject* Sender);
+    void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void TrackBarUnitChange(TObject* Sender);
+    void ScrollBarTateScroll(TObject* Sender, TScrollCode ScrollCode, int32_t& ScrollPos);
+    void ButtonNextClick(TObject* Sender);
+    void ButtonCloseClick(TObject* Sender);
+
+    // Bound to the surface when it is created.
+    void ImageMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    void ImageMouseMove(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
+    void ImageMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+
+    // Read access for whoever watches the lesson (the tests).
+    TMyImage* Image() const { return FImage; }
+    double CenterX() const { return FCenterX; }
+    double CenterY() const { return FCenterY; }
+    TPoint CenterPixel() const { return Point(FCenterPX, FCenterPY); }
+    bool Dragging() const { return FDragging; }
+
+private:
+    // View navigation.
+    void UpdateView();
+    void Recenter();
+    void CenterOn(double X, double Y);
+
+    // The scenes, in script order, and the figures they draw.
+    void ShowProblem1();
+    void ShowHint1();
+    void ShowConclusion1();
+    void ShowProblem2();
+    void ShowImpossible2();
+    void ShowRevised2();
+    void ShowAnswer2();
+    void ShowProblem3();
+    void ShowHint3();
+    void ShowCaseLarge3();
+    void ShowCaseSmall3();
+    void DrawFigure1();
+    void DrawFigure2();
+    void DrawFigure3();
+
+    // Shared style presets of the scenes.
+    void RedHatch();
+    void BlueHatch();
+    // The points of the third problem's construction for a system of step k.
+    void ConstructGH3(double k);
+    void ConstructPQ3(double k);
+
+    TMyImage* FImage = nullptr;
+    bool FDragging = false;
+    int32_t FDragX = 0, FDragY = 0;
+    double FCenterX = 0.0, FCenterY = 0.0;
+    int32_t FCenterPX = 0, FCenterPY = 0;
+
+    TRealPoint PtA, PtB, PtC, PtD, PtE, PtF, PtG, PtH, PtI, PtP, PtQ;
+};
+
+// The one main form.
+extern TFormMain* FormMain;

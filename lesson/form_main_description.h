@@ -1,0 +1,3 @@
+#pragma once
+// The main form's description (form_main.dfm), compiled into the program.
+extern const char* const kFormMainDescription;

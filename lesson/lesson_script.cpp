@@ -1,0 +1,42 @@
+// The step counter of "次へ" and the style presets shared by the scenes.
+// Each scene sets only the styles it needs and resets nothing, so every scene
+// finds the styles the previous drawing left.
+
+#include "form_main.h"
+
+#include "checked_math.h"
+#include "lesson_texts.h"
+
+void TFormMain::ButtonNextClick(TObject*) {
+    ButtonNext->Tag = checked::Add(ButtonNext->Tag, 1);
+    switch (ButtonNext->Tag) {
+    case 1: ShowProblem1(); break;
+    case 2: ShowHint1(); break;
+    case 3: ShowConclusion1(); break;
+    case 4: ShowProblem2(); break;
+    case 5: ShowImpossible2(); break;
+    case 6: ShowRevised2(); break;
+    case 7: ShowAnswer2(); break;
+    case 8: ShowProblem3(); break;
+    case 9: ShowHint3(); break;
+    case 10: ShowCaseLarge3(); break;
+    case 11: ShowCaseSmall3(); break;
+    default:
+        // The closing step; any value outside the script lands here too.
+        ButtonNext->Tag = 0;
+        PanelHint->SetCaption(texts::kClosing);
+        break;
+    }
+}
+
+void TFormMain::RedHatch() {
+    FImage->SetPenColor(clRed);
+    FImage->SetBrushColor(clRed);
+    FImage->SetBrushStyle(bsFDiagonal);
+}
+
+void TFormMain::BlueHatch() {
+    FImage->SetPenColor(clBlue);
+    FImage->SetBrushColor(clBlue);
+    FImage->SetBrushStyle(bsBDiagonal);
+}

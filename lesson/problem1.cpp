@@ -1,0 +1,91 @@
+// First problem: in rectangle ABCD with diagonal BD, the rectangles ABHG and
+// EBCF on either side of the diagonal have equal areas.
+
+#include "form_main.h"
+
+#include "lesson_texts.h"
+
+void TFormMain::DrawFigure1() {
+    FImage->SetPenColor(clBlack);
+    FImage->SetPenWidth(2);
+    // The diagonal, then the sides DA, AB, BC, CD.
+    FImage->Polyline({PtB, PtD, PtA, PtB, PtC, PtD});
+    FImage->LinePt(PtE, PtF);
+    FImage->LinePt(PtG, PtH);
+    FImage->LabelPt(PtA, -2, 2, "A");
+    FImage->LabelPt(PtB, -2, -2, "B");
+    FImage->LabelPt(PtC, 2, -2, "C");
+    FImage->LabelPt(PtD, 2, 2, "D");
+    FImage->LabelPt(PtE, -2, 0, "E");
+    FImage->LabelPt(PtF, 2, 0, "F");
+    FImage->LabelPt(PtG, 0, 2, "G");
+    FImage->LabelPt(PtH, 0, -2, "H");
+    FImage->LabelPt(PtI, -2, 2, "I");
+}
+
+void TFormMain::ShowProblem1() {
+    PanelToi->SetCaption(texts::kProblem1);
+    PanelHint->SetCaption("");
+    FImage->SetFontStyle(fsBold);
+
+    PtA = FImage->MakePoint(-2, 3);
+    PtC = FImage->MakePoint(3, 0);
+    PtB = FImage->MakePoint(PtA.X, PtC.Y);
+    PtD = FImage->MakePoint(PtC.X, PtA.Y);
+    PtG = FImage->MakePoint(0, PtA.Y);
+    PtH = FImage->MakePoint(PtG.X, PtC.Y);
+    PtI = FImage->Intersection(PtB, PtD, PtG, PtH);
+    PtE = FImage->MakePoint(PtA.X, PtI.Y);
+    PtF = FImage->MakePoint(PtC.X, PtI.Y);
+
+    FImage->Clear();
+    FImage->SetOrigin(150, 150);
+    DrawFigure1();
+    FImage->SetPenColor(clRed);
+    FImage->Polygon({PtA, PtB, PtH, PtG});
+    FImage->SetPenColor(clBlue);
+    FImage->Polygon({PtE, PtB, PtC, PtF});
+}
+
+void TFormMain::ShowHint1() {
+    PanelHint->SetCaption(texts::kHint1);
+    struct Copy {
+        int32_t x, y;
+        TRealPoint red[3], blue[3];
+    };
+    // The three pairs of triangles that a diagonal halves.
+    const Copy copies[] = {
+        {150, 350, {PtA, PtB, PtD}, {PtB, PtC, PtD}},
+        {400, 350, {PtI, PtE, PtB}, {PtI, PtH, PtB}},
+        {650, 350, {PtI, PtG, PtD}, {PtI, PtF, PtD}},
+    };
+    for (const Copy& c : copies) {
+        FImage->SetOrigin(c.x, c.y);
+        DrawFigure1();
+        RedHatch();
+        FImage->FillPolygon({c.red[0], c.red[1], c.red[2]});
+        BlueHatch();
+        FImage->FillPolygon({c.blue[0], c.blue[1], c.blue[2]});
+    }
+}
+
+void TFormMain::ShowConclusion1() {
+    PanelHint->SetCaption(texts::kConclusion1);
+    struct Copy {
+        int32_t x, y;
+        TRealPoint red[4], blue[4];
+    };
+    // The two pairs of rectangles of equal area.
+    const Copy copies[] = {
+        {150, 550, {PtA, PtE, PtI, PtG}, {PtI, PtH, PtC, PtF}},
+        {400, 550, {PtA, PtB, PtH, PtG}, {PtB, PtC, PtF, PtE}},
+    };
+    for (const Copy& c : copies) {
+        FImage->SetOrigin(c.x, c.y);
+        DrawFigure1();
+        RedHatch();
+        FImage->FillPolygon({c.red[0], c.red[1], c.red[2], c.red[3]});
+        BlueHatch();
+        FImage->FillPolygon({c.blue[0], c.blue[1], c.blue[2], c.blue[3]});
+    }
+}

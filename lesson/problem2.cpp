@@ -1,0 +1,87 @@
+// Second problem: whether the area of ABCD or the length of CD has the larger
+// value depends on the unit, shown in systems with units 1, 2 and 4.
+
+#include "form_main.h"
+
+#include "lesson_texts.h"
+
+void TFormMain::DrawFigure2() {
+    FImage->SetPenWidth(3);
+    BlueHatch();
+    FImage->FillPolygon({PtA, PtB, PtC, PtD});
+    FImage->SetPenColor(clRed);
+    FImage->LinePt(PtC, PtD);
+    FImage->LabelPt(PtA, -2, 2, "A");
+    FImage->LabelPt(PtB, -2, -2, "B");
+    FImage->LabelPt(PtC, 2, -2, "C");
+    FImage->LabelPt(PtD, 2, 2, "D");
+}
+
+void TFormMain::ShowProblem2() {
+    PanelToi->SetCaption(texts::kProblem2);
+    PanelHint->SetCaption("");
+    PtA = FImage->MakePoint(2, 5.7);
+    PtC = FImage->MakePoint(4, 1);
+    PtB = FImage->MakePoint(PtA.X, PtC.Y);
+    PtD = FImage->MakePoint(PtC.X, PtA.Y);
+    FImage->Clear();
+    FImage->SetOrigin(400, 350);
+    DrawFigure2();
+}
+
+void TFormMain::ShowImpossible2() {
+    PanelHint->SetCaption(texts::kImpossible2);
+    FImage->Clear();
+    FImage->SetOrigin(400, 350);
+    DrawFigure2();
+}
+
+void TFormMain::ShowRevised2() {
+    PanelHint->SetCaption(texts::kRevised2);
+    FImage->Clear();
+    struct System {
+        int32_t x, y;
+        double step;
+    };
+    const System systems[] = {{150, 350, 1}, {500, 350, 2}, {850, 350, 4}};
+    for (const System& s : systems) {
+        FImage->SetOrigin(s.x, s.y);
+        FImage->SetPenWidth(1);
+        FImage->SetPenStyle(psDot);
+        FImage->SetPenColor(clGray);
+        if (s.step == 1) FImage->DrawGrid(-0.5, 6.5, -0.5, 6.5);
+        else FImage->DrawGridStep(-0.5, 6.5, -0.5, 6.5, s.step, s.step);
+        FImage->SetPenStyle(psSolid);
+        FImage->SetPenColor(clBlack);
+        if (s.step == 1) FImage->DrawAxes(-0.8, 6.8, -0.8, 6.8);
+        else FImage->DrawAxesStep(-0.8, 6.8, -0.8, 6.8, s.step, s.step);
+        DrawFigure2();
+    }
+}
+
+void TFormMain::ShowAnswer2() {
+    PanelHint->SetCaption(texts::kAnswer2);
+    // The pen stays as the last figure left it: red, 3 pixels.
+    FImage->SetBrushColor(clRed);
+    FImage->SetBrushStyle(bsFDiagonal);
+    struct System {
+        int32_t x, y;
+        double k;
+        int32_t gdx, gdy, hdx, hdy;
+    };
+    // ABHG is as high as CD and one unit of its system wide.
+    const System systems[] = {
+        {150, 350, 1, 0, 2, -2, -2},
+        {500, 350, 2, -2, 2, -2, -2},
+        {850, 350, 4, 0, 2, 0, -2},
+    };
+    for (const System& s : systems) {
+        FImage->SetOrigin(s.x, s.y);
+        PtG = FImage->MakePoint(PtA.X + s.k, PtA.Y);
+        PtH = FImage->MakePoint(PtB.X + s.k, PtB.Y);
+        FImage->FillPolygon({PtA, PtB, PtH, PtG});
+        FImage->SetFontColor(clBlack);
+        FImage->LabelPt(PtG, s.gdx, s.gdy, "G");
+        FImage->LabelPt(PtH, s.hdx, s.hdy, "H");
+    }
+}

@@ -1,0 +1,116 @@
+// Third problem: P on AB and Q on CD such that the area of BCQP has the value
+// of the length of CD, in systems with units 2 and 4.
+
+#include "form_main.h"
+
+#include "lesson_texts.h"
+
+void TFormMain::DrawFigure3() {
+    FImage->SetPenColor(clBlack);
+    FImage->SetPenWidth(2);
+    // The sides DA, AB, BC, CD, then the diagonal DB.
+    FImage->Polyline({PtD, PtA, PtB, PtC, PtD, PtB});
+    FImage->SetPenWidth(3);
+    FImage->SetPenColor(clBlue);
+    FImage->LinePt(PtB, PtC);
+    FImage->SetPenColor(clRed);
+    FImage->LinePt(PtC, PtD);
+    FImage->LabelPt(PtA, -2, 2, "A");
+    FImage->LabelPt(PtB, -2, -2, "B");
+    FImage->LabelPt(PtC, 2, -2, "C");
+    FImage->LabelPt(PtD, 2, 2, "D");
+}
+
+// G and H: the rectangle ABHG with AG one unit k of the system.
+void TFormMain::ConstructGH3(double k) {
+    PtG = FImage->MakePoint(PtA.X + k, PtA.Y);
+    PtH = FImage->MakePoint(PtG.X, PtC.Y);
+}
+
+// I where BD meets GH, and P, Q at its height on AB and CD.
+void TFormMain::ConstructPQ3(double k) {
+    ConstructGH3(k);
+    PtI = FImage->Intersection(PtB, PtD, PtG, PtH);
+    PtP = FImage->MakePoint(PtA.X, PtI.Y);
+    PtQ = FImage->MakePoint(PtC.X, PtI.Y);
+}
+
+void TFormMain::ShowProblem3() {
+    PanelToi->SetCaption(texts::kProblem3);
+    PanelHint->SetCaption("");
+    PtA = FImage->MakePoint(2, 6.3);
+    PtC = FImage->MakePoint(5, 2);
+    PtB = FImage->MakePoint(PtA.X, PtC.Y);
+    PtD = FImage->MakePoint(PtC.X, PtA.Y);
+    FImage->Clear();
+    // From here on the labels are 14 points in black, on every later pass too.
+    FImage->SetFontSize(14);
+    FImage->SetFontColor(clBlack);
+    struct System {
+        int32_t x, y;
+        double step;
+    };
+    const System systems[] = {{150, 450, 2}, {650, 450, 4}};
+    for (const System& s : systems) {
+        FImage->SetOrigin(s.x, s.y);
+        FImage->SetPenColor(clGray);
+        FImage->SetPenWidth(1);
+        FImage->SetPenStyle(psDot);
+        FImage->DrawGridStep(-0.5, 9.5, -0.5, 9.5, s.step, s.step);
+        FImage->SetPenColor(clBlack);
+        FImage->SetPenStyle(psSolid);
+        FImage->DrawAxesStep(-0.8, 9.8, -0.8, 9.8, s.step, s.step);
+        DrawFigure3();
+    }
+}
+
+void TFormMain::ShowHint3() {
+    PanelHint->SetCaption(texts::kHint3);
+    FImage->SetPenWidth(2);
+
+    ConstructGH3(2);
+    FImage->SetOrigin(150, 450);
+    RedHatch();
+    FImage->FillPolygon({PtA, PtB, PtH, PtG});
+    FImage->SetPenColor(clBlue);
+    FImage->LinePt(PtB, PtC);
+    FImage->LabelPt(PtG, 0, 2, "G");
+    FImage->LabelPt(PtH, 0, -2, "H");
+
+    ConstructGH3(4);
+    FImage->SetOrigin(650, 450);
+    // The brush is still the red hatch.
+    FImage->SetPenColor(clRed);
+    FImage->FillPolygon({PtA, PtB, PtH, PtG});
+    FImage->SetPenColor(clBlue);
+    FImage->LinePt(PtB, PtC);
+    FImage->LabelPt(PtG, 2, 0, "G");
+    FImage->LabelPt(PtH, 2, 0, "H");
+}
+
+void TFormMain::ShowCaseLarge3() {
+    PanelHint->SetCaption(texts::kCaseLarge3);
+    ConstructPQ3(2);
+    FImage->SetOrigin(150, 450);
+    BlueHatch();
+    // The outline keeps the pen width 2 of the hint scene.
+    FImage->FillPolygon({PtB, PtC, PtQ, PtP});
+    FImage->LabelPt(PtP, -2, 0, "P");
+    FImage->LabelPt(PtQ, 2, 0, "Q");
+}
+
+void TFormMain::ShowCaseSmall3() {
+    PanelHint->SetCaption(texts::kCaseSmall3);
+    ConstructPQ3(4);
+    FImage->SetOrigin(650, 450);
+    FImage->SetPenColor(clBlack);
+    // I with Q, the prolongation of the diagonal beyond D, and of HG beyond G.
+    FImage->LinePt(PtI, PtQ);
+    FImage->LinePt(PtI, PtD);
+    FImage->LinePt(PtI, PtG);
+    // The brush is still the blue hatch of the previous scene.
+    FImage->SetPenColor(clBlue);
+    FImage->FillPolygon({PtB, PtC, PtQ, PtP});
+    FImage->LabelPt(PtP, 0, 2, "P");
+    FImage->LabelPt(PtQ, 0, 2, "Q");
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Translation of Qt's keys and modifiers to virtual key codes and shift
+// states. Internal to the platform layer.
+
+#include "events.h"
+
+#include <Qt>
+
+// The virtual key code of a Qt key, or 0 for keys the layer does not know.
+Word KeyFromQt(int qtKey);
+TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers);

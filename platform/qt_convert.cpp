@@ -1,0 +1,15 @@
+#include "qt_convert.h"
+
+QFont ToQFont(const TFont& font, TTextSmoothing smoothing) {
+    QFont f;
+    if (!font.Name.empty()) f.setFamily(ToQString(font.Name));
+    else f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(font.PixelHeight() > 0 ? font.PixelHeight() : 1);
+    f.setBold(font.Style.Contains(fsBold));
+    f.setItalic(font.Style.Contains(fsItalic));
+    f.setUnderline(font.Style.Contains(fsUnderline));
+    f.setStrikeOut(font.Style.Contains(fsStrikeOut));
+    if (smoothing == TTextSmoothing::Crisp)
+        f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    return f;
+}

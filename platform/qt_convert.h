@@ -1,0 +1,22 @@
+#pragma once
+// Conversions between the layer's value types and Qt's. Internal to the
+// platform layer.
+
+#include "canvas.h"
+#include "colors.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <string>
+
+inline QColor ToQColor(TColor color) { return QColor::fromRgb(ColorToPixel(color)); }
+
+inline QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+enum class TTextSmoothing { Antialiased, Crisp };
+
+// A font of the given face, pixel height and styles. Crisp fonts draw only
+// in their own colour, with no antialiasing.
+QFont ToQFont(const TFont& font, TTextSmoothing smoothing);
