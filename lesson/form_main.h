@@ -9,6 +9,8 @@
 #include "panel.h"
 #include "ranged_control.h"
 
+#include <vector>
+
 class TFormMain : public TForm {
 public:
     TFormMain();
@@ -67,6 +69,10 @@ private:
     void DrawFigure1();
     void DrawFigure2();
     void DrawFigure3();
+
+    void DrawFigure1Pair(int32_t x, int32_t y, const std::vector<TRealPoint>& red,
+                         const std::vector<TRealPoint>& blue);
+    void SetCorners(double ax, double ay, double cx, double cy);
 
     // Shared style presets of the scenes.
     void RedHatch();

@@ -40,3 +40,12 @@ void TFormMain::BlueHatch() {
     FImage->SetBrushColor(clBlue);
     FImage->SetBrushStyle(bsBDiagonal);
 }
+
+// The corners of a problem's rectangle ABCD from A and C, in the order A, C,
+// B, D: B below A and level with C, D above C and level with A.
+void TFormMain::SetCorners(double ax, double ay, double cx, double cy) {
+    PtA = FImage->MakePoint(ax, ay);
+    PtC = FImage->MakePoint(cx, cy);
+    PtB = FImage->MakePoint(PtA.X, PtC.Y);
+    PtD = FImage->MakePoint(PtC.X, PtA.Y);
+}

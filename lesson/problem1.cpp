@@ -28,10 +28,7 @@ void TFormMain::ShowProblem1() {
     PanelHint->SetCaption("");
     FImage->SetFontStyle(fsBold);
 
-    PtA = FImage->MakePoint(-2, 3);
-    PtC = FImage->MakePoint(3, 0);
-    PtB = FImage->MakePoint(PtA.X, PtC.Y);
-    PtD = FImage->MakePoint(PtC.X, PtA.Y);
+    SetCorners(-2, 3, 3, 0);
     PtG = FImage->MakePoint(0, PtA.Y);
     PtH = FImage->MakePoint(PtG.X, PtC.Y);
     PtI = FImage->Intersection(PtB, PtD, PtG, PtH);
@@ -47,45 +44,29 @@ void TFormMain::ShowProblem1() {
     FImage->Polygon({PtE, PtB, PtC, PtF});
 }
 
+// One copy of figure 1 at the given origin with a red and a blue hatched
+// shape of equal area.
+void TFormMain::DrawFigure1Pair(int32_t x, int32_t y, const std::vector<TRealPoint>& red,
+                                const std::vector<TRealPoint>& blue) {
+    FImage->SetOrigin(x, y);
+    DrawFigure1();
+    RedHatch();
+    FImage->FillPolygon(red);
+    BlueHatch();
+    FImage->FillPolygon(blue);
+}
+
 void TFormMain::ShowHint1() {
     PanelHint->SetCaption(texts::kHint1);
-    struct Copy {
-        int32_t x, y;
-        TRealPoint red[3], blue[3];
-    };
     // The three pairs of triangles that a diagonal halves.
-    const Copy copies[] = {
-        {150, 350, {PtA, PtB, PtD}, {PtB, PtC, PtD}},
-        {400, 350, {PtI, PtE, PtB}, {PtI, PtH, PtB}},
-        {650, 350, {PtI, PtG, PtD}, {PtI, PtF, PtD}},
-    };
-    for (const Copy& c : copies) {
-        FImage->SetOrigin(c.x, c.y);
-        DrawFigure1();
-        RedHatch();
-        FImage->FillPolygon({c.red[0], c.red[1], c.red[2]});
-        BlueHatch();
-        FImage->FillPolygon({c.blue[0], c.blue[1], c.blue[2]});
-    }
+    DrawFigure1Pair(150, 350, {PtA, PtB, PtD}, {PtB, PtC, PtD});
+    DrawFigure1Pair(400, 350, {PtI, PtE, PtB}, {PtI, PtH, PtB});
+    DrawFigure1Pair(650, 350, {PtI, PtG, PtD}, {PtI, PtF, PtD});
 }
 
 void TFormMain::ShowConclusion1() {
     PanelHint->SetCaption(texts::kConclusion1);
-    struct Copy {
-        int32_t x, y;
-        TRealPoint red[4], blue[4];
-    };
     // The two pairs of rectangles of equal area.
-    const Copy copies[] = {
-        {150, 550, {PtA, PtE, PtI, PtG}, {PtI, PtH, PtC, PtF}},
-        {400, 550, {PtA, PtB, PtH, PtG}, {PtB, PtC, PtF, PtE}},
-    };
-    for (const Copy& c : copies) {
-        FImage->SetOrigin(c.x, c.y);
-        DrawFigure1();
-        RedHatch();
-        FImage->FillPolygon({c.red[0], c.red[1], c.red[2], c.red[3]});
-        BlueHatch();
-        FImage->FillPolygon({c.blue[0], c.blue[1], c.blue[2], c.blue[3]});
-    }
+    DrawFigure1Pair(150, 550, {PtA, PtE, PtI, PtG}, {PtI, PtH, PtC, PtF});
+    DrawFigure1Pair(400, 550, {PtA, PtB, PtH, PtG}, {PtB, PtC, PtF, PtE});
 }

@@ -20,10 +20,7 @@ void TFormMain::DrawFigure2() {
 void TFormMain::ShowProblem2() {
     PanelToi->SetCaption(texts::kProblem2);
     PanelHint->SetCaption("");
-    PtA = FImage->MakePoint(2, 5.7);
-    PtC = FImage->MakePoint(4, 1);
-    PtB = FImage->MakePoint(PtA.X, PtC.Y);
-    PtD = FImage->MakePoint(PtC.X, PtA.Y);
+    SetCorners(2, 5.7, 4, 1);
     FImage->Clear();
     FImage->SetOrigin(400, 350);
     DrawFigure2();

@@ -38,10 +38,7 @@ void TFormMain::ConstructPQ3(double k) {
 void TFormMain::ShowProblem3() {
     PanelToi->SetCaption(texts::kProblem3);
     PanelHint->SetCaption("");
-    PtA = FImage->MakePoint(2, 6.3);
-    PtC = FImage->MakePoint(5, 2);
-    PtB = FImage->MakePoint(PtA.X, PtC.Y);
-    PtD = FImage->MakePoint(PtC.X, PtA.Y);
+    SetCorners(2, 6.3, 5, 2);
     FImage->Clear();
     // From here on the labels are 14 points in black, on every later pass too.
     FImage->SetFontSize(14);
