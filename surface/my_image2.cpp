@@ -5,6 +5,8 @@
 
 #include "checked_math.h"
 
+#include <cstddef>
+
 TMyImage2::TMyImage2(TWinControl* owner) : TImage(owner) {
     SetParent(owner);
     SetAlign(alClient);
@@ -52,8 +54,8 @@ void TMyImage2::SetUnit(int32_t Value) { FUnit = Value; }
 void TMyImage2::InitTransform() { ResetTransform(); }
 
 void TMyImage2::ResetTransform() {
-    for (size_t i = 0; i < FMatrix.size(); ++i)
-        for (size_t j = 0; j < FMatrix[i].size(); ++j) FMatrix[i][j] = i == j ? 1.0 : 0.0;
+    for (std::size_t i = 0; i < FMatrix.size(); ++i)
+        for (std::size_t j = 0; j < FMatrix[i].size(); ++j) FMatrix[i][j] = i == j ? 1.0 : 0.0;
 }
 
 void TMyImage2::WorldToScreen(double X, double Y, int32_t& SX, int32_t& SY) const {

@@ -61,7 +61,8 @@ public:
     // and beyond-64-bit values raise EInvalidOp.
     void WorldToScreen(double X, double Y, int32_t& SX, int32_t& SY) const;
     // The exact world point of a pixel. A zero unit raises EZeroDivide (or
-    // EInvalidOp when the pixel difference is zero too) before X or Y is
+    // EInvalidOp when the pixel difference is zero too), and a pixel
+    // difference beyond the Integer range EIntOverflow, before X or Y is
     // written.
     void ScreenToWorld(int32_t SX, int32_t SY, double& X, double& Y) const;
 
@@ -99,14 +100,16 @@ public:
     void LabelXY(int32_t DX, int32_t DY, double X, double Y, const std::string& Text);
     void LabelPt(const TRealPoint& P, int32_t DX, int32_t DY, const std::string& Text);
 
-    // Axes through the origin, drawn only when their range contains 0, with
-    // ticks at the multiples of the step whose indices lie between the range
-    // bounds divided by the step, each truncated toward zero.
+    // The x axis, drawn only when YMin..YMax holds 0, then the y axis, drawn
+    // only when XMin..XMax holds 0. Ticks stand at index times step, the
+    // indices running from bound / step to bound / step, each truncated
+    // toward zero; a zero step raises EZeroDivide once its axis is drawn.
     void DrawAxes(double XMin, double XMax, double YMin, double YMax);
     void DrawAxesStep(double XMin, double XMax, double YMin, double YMax, double XStep,
                       double YStep);
     // All vertical lines left to right, then all horizontal lines bottom to
-    // top, at the multiples of the step chosen as for the ticks.
+    // top, at the multiples of the step chosen as for the ticks. A zero XStep
+    // raises before any line, a zero YStep after the vertical lines.
     void DrawGrid(double XMin, double XMax, double YMin, double YMax);
     void DrawGridStep(double XMin, double XMax, double YMin, double YMax, double XStep,
                       double YStep);

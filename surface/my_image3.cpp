@@ -6,6 +6,7 @@
 #include "checked_math.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -16,8 +17,8 @@ constexpr double kFarFactor = 1e20;
 
 // Turns rows a and b of r by (c, s) in their common plane; both new rows are
 // formed from the old ones.
-void RotateRows(TRotation3& r, size_t a, size_t b, double c, double s) {
-    for (size_t i = 0; i < 3; ++i) {
+void RotateRows(TRotation3& r, std::size_t a, std::size_t b, double c, double s) {
+    for (std::size_t i = 0; i < 3; ++i) {
         const double ra = r[a][i];
         const double rb = r[b][i];
         r[a][i] = c * ra - s * rb;
@@ -103,7 +104,7 @@ void TMyImage3::UpdateProjection() {
         v = FEyeInView.Y / w;
     }
     // Project onto the plane of rows 1 and 2 along the eye's direction.
-    for (size_t k = 0; k < 3; ++k) {
+    for (std::size_t k = 0; k < 3; ++k) {
         FProjection[k][0] = FRotation[0][k] - FRotation[2][k] * u;
         FProjection[k][1] = FRotation[1][k] - FRotation[2][k] * v;
     }

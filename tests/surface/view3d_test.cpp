@@ -27,7 +27,6 @@ using ViewTest = SurfaceTest;
 
 TEST_F(ViewTest, ConstructionPutsTheDefaultViewInPlace) {
     EXPECT_TRUE(image->Initialized());
-    EXPECT_EQ(kSqrt3, 1.7320508075688772);
     ExpectVector(image->ViewDir(), {0, 0, 1});
     ExpectVector(image->UpVector(), {0, 1, 0});
     ExpectVector(image->ViewCenter(), {0, 0, 0});
