@@ -25,18 +25,32 @@ class LessonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Application()->SetErrorDisplay([this](const std::string& m) { errors.push_back(m); });
+        Open();
+    }
+
+    void TearDown() override {
+        Close();
+        EXPECT_TRUE(errors.empty()) << "first error shown: " << errors.front();
+        Application()->SetErrorDisplay(nullptr);
+    }
+
+    // Creates and shows the form; its first resize creates the surface and
+    // draws scene 0.
+    void Open() {
         form = new TFormMain();
         form->Show();
         Settle();
         ASSERT_NE(form->Image(), nullptr) << "the first resize creates the surface";
     }
-
-    void TearDown() override {
+    void Close() {
         delete form;
         form = nullptr;
         Settle();
-        EXPECT_TRUE(errors.empty()) << "first error shown: " << errors.front();
-        Application()->SetErrorDisplay(nullptr);
+    }
+    // A fresh form, as at start-up, for the next case of a table.
+    void Reopen() {
+        Close();
+        Open();
     }
 
     // Lets the window system deliver what it has queued (resizes, activation).
