@@ -80,7 +80,8 @@ TEST_F(Problem2FigureTest, SceneSixAddsTheRedRectangleOneUnitOfEachSystemWide) {
     ExpectHatches({
         {"system 1: left half of ABCD", Box16(240, 200), Hatch::Full, Hatch::Under},
         {"system 1: right half of ABCD", Box16(280, 200), Hatch::None, Hatch::Full},
-        {"system 2: all of ABCD", Box16(600, 200), Hatch::Full, Hatch::Under},
+        {"system 2: left half of ABCD", Box16(590, 200), Hatch::Full, Hatch::Under},
+        {"system 2: right half of ABCD", Box16(635, 200), Hatch::Full, Hatch::Under},
         {"system 3: ABCD", Box16(950, 200), Hatch::Full, Hatch::Under},
         {"system 3: beyond CD", Box16(1040, 200), Hatch::Full, Hatch::None},
         {"system 3: beyond GH", Box16(1095, 200), Hatch::None, Hatch::None},

@@ -141,6 +141,27 @@ TEST_F(ViewNavigationTest, WhatStartsAndEndsADrag) {
     }
 }
 
+TEST_F(ViewNavigationTest, ADragBeyondTheIntegerRangeIsReportedAndMovesNothing) {
+    // The origin would be 744 + 2147483000 pixels, one past the largest
+    // Integer and more: the range error comes before anything is stored.
+    Press(-2147000000, 100);
+    Move(483000, 100);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Range check error");
+    errors.clear();
+    ExpectView(kSceneOrigin, 0, 0);
+    EXPECT_TRUE(form->Dragging());
+    // The drag point was kept too: 40 pixels further the error repeats.
+    Move(483040, 100);
+    EXPECT_EQ(errors.size(), 1u);
+    errors.clear();
+
+    Release(0, 0);
+    Press(100, 100);
+    Move(140, 100);
+    ExpectView(FromCentre(40, 0), -1, 0);
+}
+
 TEST_F(ViewNavigationTest, AltArrowsMoveTheCentreTwoUnitsAndTwentyWithShift) {
     struct Case {
         const char* what;
