@@ -1,6 +1,7 @@
 #include "canvas.h"
 
 #include "brush_fill.h"
+#include "flood_fill.h"
 #include "pixel_rows.h"
 #include "raster_line.h"
 

@@ -1,6 +1,7 @@
 #include "flood_fill.h"
 
 #include "pixel_rows.h"
+#include "vector_state.h"
 
 #include <algorithm>
 #include <vector>
@@ -9,6 +10,12 @@ namespace {
 
 constexpr uint32_t kColorBits = 0x00FFFFFFu;
 
+// Pixels are tested and painted in blocks of this many, then of kSmallBlock,
+// without early exits inside a block, so that the compiler can vectorise
+// the loops.
+constexpr int32_t kBlock = 32;
+constexpr int32_t kSmallBlock = 8;
+
 // One bit per pixel: the pixels already reported. Runs are always marked
 // whole, so a set bit means the whole run around it is done.
 class VisitedMask {
@@ -16,9 +23,7 @@ public:
     VisitedMask(int32_t width, int32_t height)
         : wordsPerRow_((static_cast<size_t>(width) + 63) / 64), bits_(wordsPerRow_ * static_cast<size_t>(height)) {}
 
-    bool Test(int32_t x, int32_t y) const {
-        return (bits_[Index(x, y)] >> (x & 63)) & 1u;
-    }
+    bool Test(int32_t x, int32_t y) const { return (bits_[Index(x, y)] >> (x & 63)) & 1u; }
 
     // Marks pixels left .. end - 1 of row y.
     void Mark(int32_t y, int32_t left, int32_t end) {
@@ -44,6 +49,93 @@ private:
     std::vector<uint64_t> bits_;
 };
 
+template <TFillStyle Style>
+struct Match {
+    uint32_t color;
+
+    // Bits(pixel) & kMiss is zero when the pixel belongs to the region. The
+    // bits of a block can be or-ed together and tested once; there are no
+    // branches or comparisons, so blocks vectorise well. In border mode the
+    // colour difference, at most 24 bits, minus one has its top bit set only
+    // when the difference is zero.
+    static constexpr uint32_t kMiss = Style == fsSurface ? 0xFFFFFFFFu : 0x80000000u;
+    uint32_t Bits(uint32_t pixel) const {
+        const uint32_t difference = (pixel ^ color) & kColorBits;
+        if constexpr (Style == fsSurface) return difference;
+        else return difference - 1u;
+    }
+    bool operator()(uint32_t pixel) const { return (Bits(pixel) & kMiss) == 0; }
+};
+
+// How the search paints the pixels of a run while it finds them. Every
+// pixel is read before it is painted and never read again by the same
+// run's search, so painting cannot change the run.
+struct NoPaint {
+    void Row(int32_t) {}
+    template <int32_t N>
+    void Block(uint32_t*, int32_t) const {}
+    void Pixel(uint32_t*, int32_t) const {}
+};
+
+struct SolidPaint {
+    uint32_t pixel;
+    void Row(int32_t) {}
+    template <int32_t N>
+    void Block(uint32_t* row, int32_t x) const {
+        const uint32_t value = pixel;  // a local, so no aliasing with the row
+        for (int32_t k = 0; k < N; ++k) row[x + k] = value;
+    }
+    void Pixel(uint32_t* row, int32_t x) const { row[x] = pixel; }
+};
+
+// A hatch paints the pixels x = phase (mod 8) of each row; see brush_pattern.h.
+struct HatchPaint {
+    uint32_t pixel;
+    TBrushStyle style;
+    int32_t phase = 0;
+    void Row(int32_t y) { phase = FirstHatchPixel(style, 0, y); }
+    template <int32_t N>
+    void Block(uint32_t* row, int32_t x) const {
+        for (int32_t k = (phase - x) & 7; k < N; k += 8) row[x + k] = pixel;
+    }
+    void Pixel(uint32_t* row, int32_t x) const {
+        if (((x - phase) & 7) == 0) row[x] = pixel;
+    }
+};
+
+// Goes over whole blocks of N matching pixels from x, painting them, and
+// stops at the first block that holds a pixel that does not match.
+template <int32_t N, class M, class P>
+int32_t MatchingBlocksEnd(uint32_t* row, int32_t x, int32_t width, M match, const P& paint) {
+    while (x + N <= width) {
+        uint32_t bits = 0;
+        for (int32_t k = 0; k < N; ++k) bits |= match.Bits(row[x + k]);
+        if ((bits & M::kMiss) != 0) break;
+        paint.template Block<N>(row, x);
+        x += N;
+    }
+    return x;
+}
+
+// The first x >= from whose pixel does not match, or `width`; the matching
+// pixels on the way are painted.
+template <class M, class P>
+int32_t MatchingEnd(uint32_t* row, int32_t from, int32_t width, M match, const P& paint) {
+    int32_t x = MatchingBlocksEnd<kBlock>(row, from, width, match, paint);
+    x = MatchingBlocksEnd<kSmallBlock>(row, x, width, match, paint);
+    for (; x < width && match(row[x]); ++x) paint.Pixel(row, x);
+    return x;
+}
+
+// The first pixel of the matching run that ends just before `from`; the
+// pixels on the way are painted.
+template <class M, class P>
+int32_t MatchingStart(uint32_t* row, int32_t from, M match, const P& paint) {
+    int32_t x = from;
+    while (x > 0 && match(row[x - 1])) paint.Pixel(row, --x);
+    return x;
+}
+
 // A run already reported whose neighbour rows are still to be searched.
 // It was found from row y - dir, in the run parentLeft .. parentEnd - 1 there.
 struct PendingRun {
@@ -52,50 +144,19 @@ struct PendingRun {
     int32_t dir;
 };
 
-template <TFillStyle Style>
-struct Match {
-    uint32_t color;
-    bool operator()(uint32_t pixel) const {
-        if constexpr (Style == fsSurface) return ((pixel ^ color) & kColorBits) == 0;
-        else return ((pixel ^ color) & kColorBits) != 0;
-    }
-};
-
-// The first x >= from whose pixel does not match, or `width`. Whole blocks
-// are tested first without an early exit, which the compiler vectorises.
-template <class M>
-int32_t MatchingEnd(const uint32_t* row, int32_t from, int32_t width, M match) {
-    constexpr int32_t kBlock = 16;
-    int32_t x = from;
-    while (x + kBlock <= width) {
-        bool all = true;
-        for (int32_t k = 0; k < kBlock; ++k) all &= match(row[x + k]);
-        if (!all) break;
-        x += kBlock;
-    }
-    while (x < width && match(row[x])) ++x;
-    return x;
-}
-
-template <class M>
-int32_t MatchingStart(const uint32_t* row, int32_t from, M match) {
-    int32_t x = from;
-    while (x > 0 && match(row[x - 1])) --x;
-    return x;
-}
-
-template <TFillStyle Style>
+template <TFillStyle Style, class P>
 class Search {
 public:
-    Search(QImage& image, uint32_t pixel, const TSpanVisitor& visit)
-        : rows_(image), match_{pixel}, visited_(rows_.Width(), rows_.Height()), visit_(visit),
+    Search(QImage& image, uint32_t pixel, P paint, const TSpanVisitor* visit)
+        : rows_(image), match_{pixel}, paint_(paint), visited_(rows_.Width(), rows_.Height()), visit_(visit),
           bounds_{rows_.Width(), rows_.Height(), 0, 0} {}
 
     TRect Run(TPoint seed) {
-        const uint32_t* row = rows_.Row(seed.Y);
+        uint32_t* row = rows_.Row(seed.Y);
         if (!match_(row[seed.X])) return {};
-        const int32_t left = MatchingStart(row, seed.X, match_);
-        const int32_t end = MatchingEnd(row, seed.X + 1, rows_.Width(), match_);
+        paint_.Row(seed.Y);
+        const int32_t left = MatchingStart(row, seed.X, match_, paint_);
+        const int32_t end = MatchingEnd(row, seed.X, rows_.Width(), match_, paint_);
         Report(seed.Y, left, end);
         // The seed run is its own parent, so each entry searches only the
         // row ahead of it.
@@ -122,19 +183,20 @@ private:
         bounds_.Right = std::max(bounds_.Right, end);
         bounds_.Top = std::min(bounds_.Top, y);
         bounds_.Bottom = std::max(bounds_.Bottom, y + 1);
-        visit_(y, left, end);
+        if (visit_) (*visit_)(y, left, end);
     }
 
     // Finds the runs of row y that touch pixels from .. to - 1 and are not
     // reported yet, reports them and stacks them, going on in parent.dir
     // with parent.left .. parent.end as their parent run.
     //
-    // Only pixels that were never reported can have changed colour, so an
+    // Only pixels that were reported can have changed colour, so an
     // unreported matching pixel has its colour from before the search; and
     // as runs are reported whole, the run around it holds no reported pixel.
     void SearchRow(int32_t y, int32_t from, int32_t to, const PendingRun& parent) {
         if (y < 0 || y >= rows_.Height() || from >= to) return;
-        const uint32_t* row = rows_.Row(y);
+        uint32_t* row = rows_.Row(y);
+        paint_.Row(y);
         int32_t x = from;
         while (x < to) {
             if (!match_(row[x]) || visited_.Test(x, y)) {
@@ -144,8 +206,8 @@ private:
             // When x > from, the pixel left of x did not match: a reported
             // one there would belong to this run, which is not reported. So
             // the run can reach further left only from `from`.
-            const int32_t left = x == from ? MatchingStart(row, x, match_) : x;
-            const int32_t end = MatchingEnd(row, x + 1, rows_.Width(), match_);
+            const int32_t left = x == from ? MatchingStart(row, x, match_, paint_) : x;
+            const int32_t end = MatchingEnd(row, x, rows_.Width(), match_, paint_);
             Report(y, left, end);
             stack_.push_back({y, left, end, parent.left, parent.end, parent.dir});
             x = end + 1;
@@ -154,16 +216,33 @@ private:
 
     TPixelRows rows_;
     Match<Style> match_;
+    P paint_;
     VisitedMask visited_;
-    const TSpanVisitor& visit_;
+    const TSpanVisitor* visit_;
     std::vector<PendingRun> stack_;
     TRect bounds_;
 };
 
+template <class P>
+TRect Fill(QImage& image, TPoint seed, uint32_t pixel, TFillStyle style, P paint, const TSpanVisitor* visit) {
+    if (seed.X < 0 || seed.Y < 0 || seed.X >= image.width() || seed.Y >= image.height()) return {};
+    ClearUpperVectorState();
+    if (style == fsSurface) return Search<fsSurface, P>(image, pixel, paint, visit).Run(seed);
+    return Search<fsBorder, P>(image, pixel, paint, visit).Run(seed);
+}
+
 }  // namespace
 
 TRect FloodVisit(QImage& image, TPoint seed, uint32_t pixel, TFillStyle style, const TSpanVisitor& visit) {
-    if (seed.X < 0 || seed.Y < 0 || seed.X >= image.width() || seed.Y >= image.height()) return {};
-    if (style == fsSurface) return Search<fsSurface>(image, pixel, visit).Run(seed);
-    return Search<fsBorder>(image, pixel, visit).Run(seed);
+    return Fill(image, seed, pixel, style, NoPaint{}, &visit);
+}
+
+TRect FloodFillWithBrush(QImage& image, TPoint seed, uint32_t pixel, TFillStyle style, const TBrushPaint& brush) {
+    switch (brush.style) {
+    case bsSolid: return Fill(image, seed, pixel, style, SolidPaint{brush.pixel}, nullptr);
+    case bsFDiagonal:
+    case bsBDiagonal: return Fill(image, seed, pixel, style, HatchPaint{brush.pixel, brush.style}, nullptr);
+    case bsClear: break;
+    }
+    return {};
 }

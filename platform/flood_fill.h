@@ -1,10 +1,11 @@
 #pragma once
-// The region of a flood fill on a 32-bit bitmap: a 4-connected span
-// (scanline) search with an explicit stack, over the bitmap's rows.
+// Flood fill on a 32-bit bitmap: a 4-connected span (scanline) search with an
+// explicit stack, over the bitmap's rows.
 //
 // Growing only through horizontally and vertically adjacent pixels lets a
 // one-pixel diagonal outline, which is 8-connected, hold the fill.
 
+#include "brush_pattern.h"
 #include "graphics_types.h"
 
 #include <cstdint>
@@ -28,3 +29,8 @@ using TSpanVisitor = std::function<void(int32_t y, int32_t left, int32_t end)>;
 // A seed outside the bitmap, or on a pixel that does not match, visits
 // nothing. Returns the bounding rectangle of the region (empty when none).
 TRect FloodVisit(QImage& image, TPoint seed, uint32_t pixel, TFillStyle style, const TSpanVisitor& visit);
+
+// Paints the region FloodVisit finds with the brush: hatched brushes paint
+// only their lines. Each run is painted in the same pass that finds it.
+// Returns the region's bounding rectangle (empty when nothing was painted).
+TRect FloodFillWithBrush(QImage& image, TPoint seed, uint32_t pixel, TFillStyle style, const TBrushPaint& brush);

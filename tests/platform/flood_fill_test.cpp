@@ -205,20 +205,25 @@ TEST(FloodFill, ReportsTheRegionsBoundingRectangle) {
 
 class FloodVisitMaze : public ::testing::Test {
 protected:
-    static constexpr int32_t kWidth = 61, kHeight = 47;
+    static constexpr int32_t kWidth = 161, kHeight = 47;
+    static constexpr unsigned kMazes = 16;
     static constexpr uint32_t kWall = 0xFF000000u, kOpen = 0xFFFFFFFFu, kOther = 0xFF808080u;
 
     // Walls with the given density, near the point where open areas stop
     // reaching across, so regions have many arms and holes. One in ten other
-    // pixels is gray, so that surface mode and border mode differ.
-    void MakeMaze(unsigned seed, int wallPercent) {
+    // pixels is gray, so that surface mode and border mode differ. From
+    // maze 13 on, walls and gray are sparse, for long runs.
+    void MakeMaze(unsigned seed) {
+        const bool sparse = seed > 12;
+        const int wallPercent = sparse ? static_cast<int>(seed) - 10 : 20 + static_cast<int>(seed) * 3 / 2;
+        const int grayEvery = sparse ? 50 : 10;
         std::mt19937 random(seed);
-        std::uniform_int_distribution<int> percent(0, 99);
+        std::uniform_int_distribution<int> percent(0, 999);
         image_ = QImage(kWidth, kHeight, QImage::Format_RGB32);
         for (int32_t y = 0; y < kHeight; ++y) {
             for (int32_t x = 0; x < kWidth; ++x) {
                 const int p = percent(random);
-                image_.setPixel(x, y, p < wallPercent ? kWall : p % 10 == 0 ? kOther : kOpen);
+                image_.setPixel(x, y, p < wallPercent * 10 ? kWall : p % grayEvery == 0 ? kOther : kOpen);
             }
         }
     }
@@ -267,9 +272,9 @@ TEST_F(FloodVisitMaze, VisitsEachPixelOfTheReferenceRegionOnce) {
         {kWall, fsBorder, true, kWall},
     };
     int nonTrivial = 0;
-    for (unsigned seed = 1; seed <= 12; ++seed) {
+    for (unsigned seed = 1; seed <= kMazes; ++seed) {
         for (const MazeCase& c : cases) {
-            MakeMaze(seed, 20 + static_cast<int>(seed) * 3 / 2);
+            MakeMaze(seed);
             const TPoint start{static_cast<int32_t>(seed * 7 % kWidth), static_cast<int32_t>(seed * 11 % kHeight)};
             SCOPED_TRACE(testing::Message() << "maze " << seed << " mode " << c.style << " repaint " << c.repaint);
             const std::vector<bool> expected = Reference(start, c.color, c.style);
@@ -288,7 +293,46 @@ TEST_F(FloodVisitMaze, VisitsEachPixelOfTheReferenceRegionOnce) {
             nonTrivial += count > 100;
         }
     }
-    EXPECT_GT(nonTrivial, 12);  // the mazes do have sizeable regions
+    EXPECT_GT(nonTrivial, 20);  // the mazes do have sizeable regions
+}
+
+// Painting runs while they are found must give the same region, whatever
+// the brush paints: a colour the fill matches, the border colour, or a hatch.
+TEST_F(FloodVisitMaze, BrushPaintsExactlyTheReferenceRegion) {
+    struct BrushCase {
+        uint32_t color;
+        TFillStyle style;
+        TBrushPaint brush;
+    };
+    const uint32_t kBlue = 0xFF0000FFu;
+    const BrushCase cases[] = {
+        {kOpen, fsSurface, {kBlue, bsSolid}},
+        {kOpen, fsSurface, {kOpen, bsSolid}},
+        {kOpen, fsSurface, {kBlue, bsFDiagonal}},
+        {kWall, fsBorder, {kBlue, bsSolid}},
+        {kWall, fsBorder, {kWall, bsSolid}},
+        {kWall, fsBorder, {kWall, bsBDiagonal}},
+        {kWall, fsBorder, {kOther, bsFDiagonal}},
+    };
+    for (unsigned seed = 1; seed <= kMazes; ++seed) {
+        for (const BrushCase& c : cases) {
+            MakeMaze(seed);
+            const QImage before = image_.copy();
+            const TPoint start{static_cast<int32_t>(seed * 5 % kWidth), static_cast<int32_t>(seed * 13 % kHeight)};
+            SCOPED_TRACE(testing::Message() << "maze " << seed << " mode " << c.style << " brush " << c.brush.style
+                                            << " " << std::hex << c.brush.pixel);
+            const std::vector<bool> region = Reference(start, c.color, c.style);
+            FloodFillWithBrush(image_, start, c.color, c.style, c.brush);
+            int wrong = 0;
+            for (int32_t y = 0; y < kHeight; ++y) {
+                for (int32_t x = 0; x < kWidth; ++x) {
+                    const bool painted = region[y * kWidth + x] && BrushPaintsPixel(c.brush.style, x, y);
+                    wrong += image_.pixel(x, y) != (painted ? c.brush.pixel : before.pixel(x, y));
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
 }
 
 }  // namespace
