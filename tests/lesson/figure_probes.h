@@ -37,6 +37,14 @@ struct HatchCase {
     Hatch red, blue;
 };
 
+// Whether a box holds any pixel of label text (black): to tell on which side
+// of its point a label stands.
+struct InkCase {
+    const char* what;
+    TRect box;
+    bool inked;
+};
+
 class FigureTest : public LessonTest {
 protected:
     void ExpectPixels(const std::vector<PixelCase>& cases) const {
@@ -63,6 +71,11 @@ protected:
             ExpectHatch(blue, c.blue, "blue");
             EXPECT_EQ(Count(clWhite, c.box), 256 - red - blue) << "only hatch lines are painted";
         }
+    }
+
+    void ExpectInk(const std::vector<InkCase>& cases) const {
+        for (const InkCase& c : cases)
+            EXPECT_EQ(Count(clBlack, c.box) > 0, c.inked) << c.what;
     }
 
     // First and last row of grey in a pixel column, or (-1, -1).

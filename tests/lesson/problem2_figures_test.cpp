@@ -86,6 +86,14 @@ TEST_F(Problem2FigureTest, SceneSixAddsTheRedRectangleOneUnitOfEachSystemWide) {
         {"system 3: beyond CD", Box16(1040, 200), Hatch::Full, Hatch::None},
         {"system 3: beyond GH", Box16(1095, 200), Hatch::None, Hatch::None},
     });
+    // H(270,310) of system 1 has its label below and left; H(1090,310) of
+    // system 3 has it centred below.
+    ExpectInk({
+        {"system 1: left of H", TRect{252, 313, 269, 335}, true},
+        {"system 1: right of H", TRect{272, 313, 290, 335}, false},
+        {"system 3: left half below H", TRect{1078, 313, 1090, 335}, true},
+        {"system 3: right half below H", TRect{1091, 313, 1103, 335}, true},
+    });
 }
 
 }  // namespace

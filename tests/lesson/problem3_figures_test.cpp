@@ -77,6 +77,10 @@ TEST_F(Problem3FigureTest, SceneNineHatchesBcqpInsideAbcd) {
         {"ABHG above PQ", Box16(250, 220), Hatch::Full, Hatch::None},
         {"above PQ right of GH", Box16(313, 212), Hatch::None, Hatch::None},
     });
+    ExpectInk({
+        {"label P left of P", TRect{205, 248, 225, 263}, true},
+        {"label Q right of Q", TRect{356, 248, 377, 263}, true},
+    });
 }
 
 TEST_F(Problem3FigureTest, SceneTenExtendsTheDiagonalToIAndHatchesBcqpAboveAbcd) {
@@ -95,6 +99,11 @@ TEST_F(Problem3FigureTest, SceneTenExtendsTheDiagonalToIAndHatchesBcqpAboveAbcd)
         {"triangle QDI", Box16(854, 146), Hatch::None, Hatch::None},
         {"above PQ", Box16(760, 110), Hatch::None, Hatch::None},
         {"scene 9's BCQP stays", Box16(320, 300), Hatch::None, Hatch::Full},
+    });
+    ExpectInk({
+        {"label P above P", TRect{722, 118, 739, 139}, true},
+        {"label Q above Q", TRect{842, 118, 859, 139}, true},
+        {"nothing left of P", TRect{700, 130, 721, 152}, false},
     });
 }
 
