@@ -51,20 +51,17 @@ private:
 
 template <TFillStyle Style>
 struct Match {
-    uint32_t color;
+    explicit Match(uint32_t pixel) : color(pixel & kColorBits) {}
+    uint32_t color;  // without the alpha byte
 
-    // Bits(pixel) & kMiss is zero when the pixel belongs to the region. The
-    // bits of a block can be or-ed together and tested once; there are no
-    // branches or comparisons, so blocks vectorise well. In border mode the
-    // colour difference, at most 24 bits, minus one has its top bit set only
-    // when the difference is zero.
-    static constexpr uint32_t kMiss = Style == fsSurface ? 0xFFFFFFFFu : 0x80000000u;
-    uint32_t Bits(uint32_t pixel) const {
-        const uint32_t difference = (pixel ^ color) & kColorBits;
-        if constexpr (Style == fsSurface) return difference;
-        else return difference - 1u;
+    // Zero when the pixel belongs to the region. The values of a block can
+    // be or-ed together and tested once; without branches, blocks vectorise
+    // well.
+    uint32_t Miss(uint32_t pixel) const {
+        if constexpr (Style == fsSurface) return (pixel ^ color) & kColorBits;
+        else return 0u - static_cast<uint32_t>((pixel & kColorBits) == color);
     }
-    bool operator()(uint32_t pixel) const { return (Bits(pixel) & kMiss) == 0; }
+    bool operator()(uint32_t pixel) const { return Miss(pixel) == 0; }
 };
 
 // How the search paints the pixels of a run while it finds them. Every
@@ -108,9 +105,9 @@ struct HatchPaint {
 template <int32_t N, class M, class P>
 int32_t MatchingBlocksEnd(uint32_t* row, int32_t x, int32_t width, M match, const P& paint) {
     while (x + N <= width) {
-        uint32_t bits = 0;
-        for (int32_t k = 0; k < N; ++k) bits |= match.Bits(row[x + k]);
-        if ((bits & M::kMiss) != 0) break;
+        uint32_t miss = 0;
+        for (int32_t k = 0; k < N; ++k) miss |= match.Miss(row[x + k]);
+        if (miss != 0) break;
         paint.template Block<N>(row, x);
         x += N;
     }
@@ -148,7 +145,7 @@ template <TFillStyle Style, class P>
 class Search {
 public:
     Search(QImage& image, uint32_t pixel, P paint, const TSpanVisitor* visit)
-        : rows_(image), match_{pixel}, paint_(paint), visited_(rows_.Width(), rows_.Height()), visit_(visit),
+        : rows_(image), match_(pixel), paint_(paint), visited_(rows_.Width(), rows_.Height()), visit_(visit),
           bounds_{rows_.Width(), rows_.Height(), 0, 0} {}
 
     TRect Run(TPoint seed) {
