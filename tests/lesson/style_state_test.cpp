@@ -28,8 +28,8 @@ void PrintTo(const Styles& s, std::ostream* os) {
 }
 
 Styles StylesOf(const TCanvas& c) {
-    return {c.Pen.Color,   c.Pen.Width,  c.Pen.Style, c.Brush.Color, c.Brush.Style,
-            c.Font.Style,  c.Font.Size,  c.Font.Color};
+    return {c.Pen.Color, c.Pen.Width, c.Pen.Style, c.Brush.Color, c.Brush.Style, c.Font.Style,
+            c.Font.Size, c.Font.Color};
 }
 
 struct Entry {
