@@ -3,7 +3,7 @@
 
 Starts a private Xvfb (1600 x 1000, no window manager), runs the program on
 it, clicks "次へ" through the whole lesson with real pointer clicks, presses
-Enter and Space, and ends the program with "終了". After every step it takes
+Enter, Space and Tab, and ends the program with "終了". After every step it takes
 a screenshot with ImageMagick's import, waits until the picture has settled,
 and checks pixels of the drawing surface where the scene's figures must be.
 
@@ -31,7 +31,8 @@ except ImportError:
 SKIP = 77
 
 SCREEN_W, SCREEN_H = 1600, 1000
-WINDOW_TITLE = "Kelvaro"  # a plain part of the window title, for xdotool
+WINDOW_TITLE = "「Kelvaro」プログラムのための予備知識"
+WINDOW_SEARCH = "Kelvaro"  # a plain part of the title, for xdotool's pattern
 
 # The drawing surface's top-left pixel on the screen: inside PanelImage's
 # 1-pixel bevel, below the two 41-pixel text panels.
@@ -239,6 +240,7 @@ def wait_for_change(session, before, what):
         if region_bytes(cur, LESSON_BOX) != old:
             return settle(session, cur, LESSON_BOX, deadline)
         if time.monotonic() > deadline:
+            cur.save(os.path.join(session.outdir, "timeout-%s.png" % what.replace(" ", "-")))
             raise TestFailure("%s: the window did not change within %d s" % (what, STEP_TIMEOUT))
 
 
@@ -247,13 +249,13 @@ def wait_for_start(session):
     wid = None
     while wid is None:
         session.check_alive()
-        res = session.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE])
+        res = session.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_SEARCH])
         ids = res.stdout.decode().split()
         if ids:
             wid = ids[0]
             break
         if time.monotonic() > deadline:
-            raise TestFailure("no window titled *%s* appeared within %d s" % (WINDOW_TITLE, START_TIMEOUT))
+            raise TestFailure("no window titled *%s* appeared within %d s" % (WINDOW_SEARCH, START_TIMEOUT))
         time.sleep(0.1)
     # Mapped is not yet drawn: wait until scene 0's outline is on the
     # screen and the picture no longer changes.
@@ -649,6 +651,9 @@ def check_scene10(c):
 
 
 def check_layout(c, session, wid):
+    title = session.xdotool("getwindowname", wid).strip()
+    if title != WINDOW_TITLE:
+        c.fail("window title %r, expected %r" % (title, WINDOW_TITLE))
     geo = session.xdotool("getwindowgeometry", wid)
     if "Position: 0,0" not in geo or "Geometry: %dx%d" % (SCREEN_W, SCREEN_H) not in geo:
         c.fail("the window does not fill the screen:\n" + geo)
