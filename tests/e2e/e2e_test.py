@@ -683,10 +683,6 @@ def main():
         return 2
     program = os.path.abspath(sys.argv[1])
     outdir = os.path.abspath(sys.argv[2])
-    os.makedirs(outdir, exist_ok=True)
-    for name in os.listdir(outdir):
-        if name.endswith(".png") or name.endswith(".log"):
-            os.remove(os.path.join(outdir, name))
     missing = [tool for tool in ("Xvfb", "xdotool", "import") if shutil.which(tool) is None]
     if Image is None:
         missing.append("PIL")
@@ -694,6 +690,10 @@ def main():
         print("skipped: missing %s (Debian packages xvfb, xdotool, imagemagick, python3-pil)"
               % ", ".join(missing))
         return SKIP
+    os.makedirs(outdir, exist_ok=True)
+    for name in os.listdir(outdir):
+        if name.endswith(".png") or name.endswith(".log"):
+            os.remove(os.path.join(outdir, name))
 
     failures = []
     session = Session(program, outdir)
