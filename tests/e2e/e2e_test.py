@@ -27,9 +27,6 @@ try:
 except ImportError:
     Image = None
 
-# CTest shows the test as skipped, not failed, when a tool is missing.
-SKIP = 77
-
 SCREEN_W, SCREEN_H = 1600, 1000
 WINDOW_TITLE = "「Kelvaro」プログラムのための予備知識"
 WINDOW_SEARCH = "Kelvaro"  # a plain part of the title, for xdotool's pattern
@@ -687,9 +684,10 @@ def main():
     if Image is None:
         missing.append("PIL")
     if missing:
-        print("skipped: missing %s (Debian packages xvfb, xdotool, imagemagick, python3-pil)"
+        # ./test.sh installs these; a missing one is a broken install step.
+        print("FAIL: missing %s (Debian packages xvfb, xdotool, imagemagick, python3-pil)"
               % ", ".join(missing))
-        return SKIP
+        return 1
     os.makedirs(outdir, exist_ok=True)
     for name in os.listdir(outdir):
         if name.endswith(".png") or name.endswith(".log"):
