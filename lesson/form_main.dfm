@@ -6,7 +6,7 @@ object FormMain: TFormMain
   ClientWidth = 737
   Color = clBtnFace
   Font.Charset = SHIFTJIS_CHARSET
-  Font.Color = clWindowText
+  Font.Color = clBlack
   Font.Height = -12
   Font.Name = 'ＭＳ Ｐゴシック'
   Font.Style = []

@@ -26,7 +26,6 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     if (!qapp_) qapp_ = std::make_unique<QApplication>(argc_, argv_);
-    QApplication::setApplicationName("Mordune");
     RegisterFontSubstitutes();
 }
 

@@ -47,8 +47,7 @@ private:
             if (!w || w->window() != window_) return false;
             if (event->type() == QEvent::KeyPress) {
                 const auto* ke = static_cast<QKeyEvent*>(event);
-                const Word key = KeyFromQt(ke->key());
-                if (key != 0) window_->owner_->RouteKey(key, ShiftFromQt(ke->modifiers()));
+                window_->owner_->RouteKey(KeyFromQt(ke->key()), ShiftFromQt(ke->modifiers()));
             }
             return true;  // the layer decides what every key does
         }
@@ -89,6 +88,29 @@ void TForm::SetClientSize(int32_t width, int32_t height) {
 
 namespace {
 
+// The windowed controls below `parent` in tab order: each parent's children
+// by their TabOrder, each followed by its own children.
+void CollectTabOrder(const TWinControl* parent, std::vector<TWinControl*>& out) {
+    std::vector<TWinControl*> children;
+    for (TControl* child : parent->Controls())
+        if (auto* wc = dynamic_cast<TWinControl*>(child)) children.push_back(wc);
+    std::stable_sort(children.begin(), children.end(),
+                     [](TWinControl* a, TWinControl* b) { return a->TabOrder < b->TabOrder; });
+    for (TWinControl* wc : children) {
+        out.push_back(wc);
+        CollectTabOrder(wc, out);
+    }
+}
+
+// The controls that Tab visits, in tab order.
+std::vector<TWinControl*> TabStops(const TWinControl* root) {
+    std::vector<TWinControl*> all, stops;
+    CollectTabOrder(root, all);
+    for (TWinControl* wc : all)
+        if (wc->TabStop && wc->CanFocus()) stops.push_back(wc);
+    return stops;
+}
+
 QRect AvailableArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -114,18 +136,7 @@ void TForm::Show() {
         w->show();
     }
     // The first visible tab stop takes the focus.
-    std::vector<TWinControl*> stops;
-    std::function<void(TWinControl*)> collect = [&](TWinControl* c) {
-        for (TControl* child : c->Controls()) {
-            if (auto* wc = dynamic_cast<TWinControl*>(child)) {
-                if (wc->TabStop && wc->CanFocus()) stops.push_back(wc);
-                collect(wc);
-            }
-        }
-    };
-    collect(this);
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](TWinControl* a, TWinControl* b) { return a->TabOrder < b->TabOrder; });
+    const std::vector<TWinControl*> stops = TabStops(this);
     if (!stops.empty()) stops.front()->SetFocus();
     w->activateWindow();
 }
@@ -206,19 +217,16 @@ void TForm::MoveFocus(bool forward, bool tabStopsOnly) {
     // Tab moves among all tab stops of the form; arrows among the focused
     // control's siblings, tab stops or not.
     std::vector<TWinControl*> candidates;
-    std::function<void(TWinControl*)> collect = [&](TWinControl* c) {
-        for (TControl* child : c->Controls()) {
-            auto* wc = dynamic_cast<TWinControl*>(child);
-            if (!wc) continue;
-            if (wc->CanFocus() && (!tabStopsOnly || wc->TabStop)) candidates.push_back(wc);
-            if (tabStopsOnly) collect(wc);
+    if (tabStopsOnly) {
+        candidates = TabStops(this);
+    } else if (current && current->Parent()) {
+        for (TControl* sibling : current->Parent()->Controls()) {
+            auto* wc = dynamic_cast<TWinControl*>(sibling);
+            if (wc && wc->CanFocus()) candidates.push_back(wc);
         }
-    };
-    if (tabStopsOnly) collect(this);
-    else if (current && current->Parent()) collect(current->Parent());
-    else return;
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](TWinControl* a, TWinControl* b) { return a->TabOrder < b->TabOrder; });
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](TWinControl* a, TWinControl* b) { return a->TabOrder < b->TabOrder; });
+    }
     if (candidates.empty()) return;
     auto it = std::find(candidates.begin(), candidates.end(), current);
     TWinControl* next;

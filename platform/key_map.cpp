@@ -25,7 +25,7 @@ Word KeyFromQt(int k) {
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
     case Qt::Key_Alt: return VK_MENU;
-    default: return 0;
+    default: return VK_OTHER;
     }
 }
 

@@ -6,6 +6,6 @@
 
 #include <Qt>
 
-// The virtual key code of a Qt key, or 0 for keys the layer does not know.
+// The virtual key code of a Qt key; VK_OTHER for any key without one.
 Word KeyFromQt(int qtKey);
 TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers);

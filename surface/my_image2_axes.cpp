@@ -5,6 +5,9 @@
 #include "my_image2.h"
 
 #include "checked_math.h"
+#include "errors.h"
+
+#include <cmath>
 
 namespace {
 
@@ -20,10 +23,14 @@ void ForEachIndex(int32_t first, int32_t last, F line) {
 }
 
 // Bound / Step truncated toward zero. A zero step raises EZeroDivide, or
-// EInvalidOp for 0 / 0; a quotient that is infinite or beyond 64 bits raises
-// EInvalidOp and one beyond 32 bits ERangeError, from the truncation.
+// EInvalidOp for 0 / 0; a finite bound whose quotient overflows raises
+// EOverflow. An infinite or NaN quotient of other operands, or one beyond
+// 64 bits, raises EInvalidOp and one beyond 32 bits ERangeError, from the
+// truncation.
 int32_t StepIndex(double Bound, double Step) {
-    const double quotient = Step == 0.0 ? checked::Div(Bound, Step) : Bound / Step;
+    if (Step == 0.0) return checked::Trunc(checked::Div(Bound, Step));
+    const double quotient = Bound / Step;
+    if (std::isinf(quotient) && std::isfinite(Bound)) throw EOverflow();
     return checked::Trunc(quotient);
 }
 

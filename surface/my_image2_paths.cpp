@@ -48,7 +48,9 @@ void TMyImage2::FillPolygon(const std::vector<TRealPoint>& Pts) {
     // the two lowest bits only. The border fill then stops at this outline
     // alone and runs over any line of another colour crossing the interior.
     const TColor c = Canvas().Pen.Color;
-    SetPenColor(c ^ 3);
+    // Formed from the colour as painted, so that a system colour, too, gets
+    // a temporary colour that differs from it on the bitmap.
+    SetPenColor(ColorToRgb(c) ^ 3);
     try {
         MoveToPt(PointAt(Pts, HighIndex(Pts)));
         for (std::ptrdiff_t i = 0; i <= HighIndex(Pts); ++i) {
@@ -64,7 +66,7 @@ void TMyImage2::FillPolygon(const std::vector<TRealPoint>& Pts) {
         SetPenColor(c);
         throw;
     }
-    SetPenColor(Canvas().Pen.Color ^ 3);
+    SetPenColor(c);
     // The same outline again in the pen colour, over exactly the pixels of
     // the temporary one, so none of that colour is left.
     Polygon(Pts);

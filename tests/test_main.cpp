@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <filesystem>
@@ -12,7 +13,9 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    const auto config = std::filesystem::temp_directory_path() / "mordune-offscreen-screen.json";
+    // One file per process, so that test programs may run side by side.
+    const auto config = std::filesystem::temp_directory_path() /
+                        ("mordune-offscreen-screen-" + std::to_string(QCoreApplication::applicationPid()) + ".json");
     {
         std::ofstream out(config);
         out << R"({"screens":[{"name":"s","x":0,"y":0,"width":1600,"height":1000,)"
@@ -22,5 +25,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
     TApplication app(argc, argv);
     app.Initialize();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove(config, ignored);
+    return result;
 }

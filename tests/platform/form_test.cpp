@@ -139,8 +139,9 @@ TEST_F(FormTest, EnterPressesTheFocusedButtonSpaceAndLettersDoNot) {
     EXPECT_TRUE(form->keysSeen.empty()) << "Enter is a dialog key";
     Press(Qt::Key_Space);
     Press(Qt::Key_A);
+    Press(Qt::Key_Comma);
     EXPECT_EQ(form->goClicks, 1);
-    EXPECT_EQ(form->keysSeen, (std::vector<Word>{VK_SPACE, 'A'}));
+    EXPECT_EQ(form->keysSeen, (std::vector<Word>{VK_SPACE, 'A', VK_OTHER}));
 }
 
 TEST_F(FormTest, SpaceLeftByTheFormPressesTheFocusedButton) {

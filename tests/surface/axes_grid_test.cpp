@@ -138,6 +138,8 @@ TEST_F(AxesGridTest, ZeroStepsAndHugeIndicesStopAtTheirMoment) {
         {"axes: y index beyond Integer, after the y axis",
          [](TMyImage& s) { s.DrawAxesStep(-1, 1, -1, 1, 1, 1e-10); }, MessageOf<ERangeError>(),
          5},
+        {"grid: a quotient past the Double range overflows",
+         [](TMyImage& s) { s.DrawGridStep(-1e300, 1, 0, 1, 1e-300, 1); }, MessageOf<EOverflow>(), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

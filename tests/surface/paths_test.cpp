@@ -137,6 +137,19 @@ TEST_F(SurfaceTest, FillPolygonOnOnePixelRowFillsNothing) {
     EXPECT_EQ(canvas().Pixel(200, 400), clBlack);
 }
 
+// A system colour is painted as its desktop value; the temporary outline
+// must differ from that value, or the fill would stop at every line of it.
+TEST_F(FillPolygonTest, SystemPenColourGetsADistinctTemporaryOutline) {
+    image->SetPenColor(clWindowText);  // painted black, like the crossing line
+    image->FillPolygon(triangle);
+    EXPECT_EQ(canvas().Pen.Color, clWindowText);
+    const TCanvasCall& fill = log.calls[4];
+    EXPECT_EQ(fill.color, clBlack ^ 3);
+    // Hatch on both sides of the black line at x = 130.
+    EXPECT_EQ(canvas().Pixel(120, 360), clRed);
+    EXPECT_EQ(canvas().Pixel(136, 376), clRed);
+}
+
 // A failing fill still hands the caller's pen colour back.
 TEST_F(FillPolygonTest, FailureRestoresThePenColour) {
     struct Case {
