@@ -52,6 +52,7 @@ private:
     // View navigation.
     void UpdateView();
     void Recenter();
+    void MoveToCenterPixel(int32_t sx, int32_t sy);
     void CenterOn(double X, double Y);
 
     // The scenes, in script order, and the figures they draw.
@@ -73,6 +74,7 @@ private:
     void DrawFigure1Pair(int32_t x, int32_t y, const std::vector<TRealPoint>& red,
                          const std::vector<TRealPoint>& blue);
     void SetCorners(double ax, double ay, double cx, double cy);
+    void LabelCorners();
 
     // Shared style presets of the scenes.
     void RedHatch();

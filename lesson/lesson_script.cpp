@@ -41,6 +41,14 @@ void TFormMain::BlueHatch() {
     FImage->SetBrushStyle(bsBDiagonal);
 }
 
+// A, B, C and D, each outside its corner of the rectangle.
+void TFormMain::LabelCorners() {
+    FImage->LabelPt(PtA, -2, 2, "A");
+    FImage->LabelPt(PtB, -2, -2, "B");
+    FImage->LabelPt(PtC, 2, -2, "C");
+    FImage->LabelPt(PtD, 2, 2, "D");
+}
+
 // The corners of a problem's rectangle ABCD from A and C, in the order A, C,
 // B, D: B below A and level with C, D above C and level with A.
 void TFormMain::SetCorners(double ax, double ay, double cx, double cy) {

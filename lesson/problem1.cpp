@@ -12,10 +12,7 @@ void TFormMain::DrawFigure1() {
     FImage->Polyline({PtB, PtD, PtA, PtB, PtC, PtD});
     FImage->LinePt(PtE, PtF);
     FImage->LinePt(PtG, PtH);
-    FImage->LabelPt(PtA, -2, 2, "A");
-    FImage->LabelPt(PtB, -2, -2, "B");
-    FImage->LabelPt(PtC, 2, -2, "C");
-    FImage->LabelPt(PtD, 2, 2, "D");
+    LabelCorners();
     FImage->LabelPt(PtE, -2, 0, "E");
     FImage->LabelPt(PtF, 2, 0, "F");
     FImage->LabelPt(PtG, 0, 2, "G");

@@ -11,10 +11,7 @@ void TFormMain::DrawFigure2() {
     FImage->FillPolygon({PtA, PtB, PtC, PtD});
     FImage->SetPenColor(clRed);
     FImage->LinePt(PtC, PtD);
-    FImage->LabelPt(PtA, -2, 2, "A");
-    FImage->LabelPt(PtB, -2, -2, "B");
-    FImage->LabelPt(PtC, 2, -2, "C");
-    FImage->LabelPt(PtD, 2, 2, "D");
+    LabelCorners();
 }
 
 void TFormMain::ShowProblem2() {

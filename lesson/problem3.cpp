@@ -15,10 +15,7 @@ void TFormMain::DrawFigure3() {
     FImage->LinePt(PtB, PtC);
     FImage->SetPenColor(clRed);
     FImage->LinePt(PtC, PtD);
-    FImage->LabelPt(PtA, -2, 2, "A");
-    FImage->LabelPt(PtB, -2, -2, "B");
-    FImage->LabelPt(PtC, 2, -2, "C");
-    FImage->LabelPt(PtD, 2, 2, "D");
+    LabelCorners();
 }
 
 // G and H: the rectangle ABHG with AG one unit k of the system.

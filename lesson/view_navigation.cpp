@@ -28,14 +28,13 @@ void TFormMain::FormResize(TObject*) {
         ShowProblem1();
         return;
     }
+    // The recorded centre's pixel under the old layout, moved onto the new
+    // centre pixel.
     int32_t sx = 0, sy = 0;
     FImage->WorldToScreen(FCenterX, FCenterY, sx, sy);
     FCenterPX = FImage->Width() / 2;
     FCenterPY = FImage->Height() / 2;
-    const int32_t dy = checked::Sub(FCenterPY, sy);
-    const int32_t dx = checked::Sub(FCenterPX, sx);
-    FImage->ShiftOrigin(dx, dy);
-    UpdateView();
+    MoveToCenterPixel(sx, sy);
 }
 
 void TFormMain::TrackBarUnitChange(TObject*) {
@@ -47,6 +46,11 @@ void TFormMain::TrackBarUnitChange(TObject*) {
 void TFormMain::Recenter() {
     int32_t sx = 0, sy = 0;
     FImage->WorldToScreen(FCenterX, FCenterY, sx, sy);
+    MoveToCenterPixel(sx, sy);
+}
+
+// Shifts the origin so that the pixel (sx, sy) lands on the centre pixel.
+void TFormMain::MoveToCenterPixel(int32_t sx, int32_t sy) {
     const int32_t dy = checked::Sub(FCenterPY, sy);
     const int32_t dx = checked::Sub(FCenterPX, sx);
     FImage->ShiftOrigin(dx, dy);

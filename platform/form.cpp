@@ -116,23 +116,33 @@ QRect AvailableArea() {
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+// Without a window manager showMaximized() alone does not resize, so the
+// window takes the available area first; its next resize already has the
+// full size.
+void ShowMaximized(QWidget* w) {
+    w->setGeometry(AvailableArea());
+    w->showMaximized();
+}
+
+// The window's place in the normal state: the design size, centred on the
+// screen when the form asks for it.
+QRect NormalGeometry(const TForm& form) {
+    QRect normal(form.Left(), form.Top(),
+                 form.DesignClientWidth() > 0 ? form.DesignClientWidth() : form.Width(),
+                 form.DesignClientHeight() > 0 ? form.DesignClientHeight() : form.Height());
+    if (form.Position == poScreenCenter) normal.moveCenter(AvailableArea().center());
+    return normal;
+}
+
 }  // namespace
 
 void TForm::Show() {
     QWidget* w = Widget();
-    const QRect area = AvailableArea();
-    QRect normal(Left(), Top(), designWidth_ > 0 ? designWidth_ : Width(),
-                 designHeight_ > 0 ? designHeight_ : Height());
-    if (Position == poScreenCenter) normal.moveCenter(area.center());
     shown_ = true;
     if (windowState_ == wsMaximized) {
-        // Without a window manager showMaximized() alone does not resize,
-        // so the window takes the available area before it is shown and
-        // its first resize already has the full size.
-        w->setGeometry(area);
-        w->showMaximized();
+        ShowMaximized(w);
     } else {
-        w->setGeometry(normal);
+        w->setGeometry(NormalGeometry(*this));
         w->show();
     }
     // The first visible tab stop takes the focus.
@@ -152,19 +162,15 @@ void TForm::SetWindowState(TWindowState state) {
     QWidget* w = Widget();
     switch (state) {
     case wsMaximized:
-        w->setGeometry(AvailableArea());
-        w->showMaximized();
+        ShowMaximized(w);
         break;
     case wsMinimized:
         w->showMinimized();
         break;
-    case wsNormal: {
+    case wsNormal:
         w->showNormal();
-        QRect normal(0, 0, designWidth_, designHeight_);
-        normal.moveCenter(AvailableArea().center());
-        w->setGeometry(normal);
+        w->setGeometry(NormalGeometry(*this));
         break;
-    }
     }
 }
 
@@ -172,11 +178,7 @@ void TForm::WindowStateChanged(TWindowState state) {
     if (state == windowState_) return;
     const bool restored = windowState_ == wsMaximized && state == wsNormal;
     windowState_ = state;
-    if (restored && designWidth_ > 0) {
-        QRect normal(0, 0, designWidth_, designHeight_);
-        normal.moveCenter(AvailableArea().center());
-        Widget()->setGeometry(normal);
-    }
+    if (restored) Widget()->setGeometry(NormalGeometry(*this));
 }
 
 void TForm::ApplyGeometry() {

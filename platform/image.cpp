@@ -1,6 +1,7 @@
 #include "image.h"
 
 #include "application.h"
+#include "key_map.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -8,17 +9,6 @@
 #include <QWidget>
 
 namespace {
-
-TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
-    unsigned bits = 0;
-    if (mods & Qt::ShiftModifier) bits |= ssShift;
-    if (mods & Qt::AltModifier) bits |= ssAlt;
-    if (mods & Qt::ControlModifier) bits |= ssCtrl;
-    if (buttons & Qt::LeftButton) bits |= ssLeft;
-    if (buttons & Qt::RightButton) bits |= ssRight;
-    if (buttons & Qt::MiddleButton) bits |= ssMiddle;
-    return TShiftState::FromBits(bits);
-}
 
 TMouseButton ButtonOf(Qt::MouseButton button) {
     switch (button) {
@@ -54,19 +44,19 @@ protected:
     }
     void mousePressEvent(QMouseEvent* e) override {
         const QPoint p = e->position().toPoint();
-        const TShiftState shift = ShiftOf(e->modifiers(), e->buttons());
+        const TShiftState shift = ShiftFromQt(e->modifiers(), e->buttons());
         const TMouseButton button = ButtonOf(e->button());
         if (owner_->OnMouseDown)
             Dispatch([&] { owner_->OnMouseDown(owner_, button, shift, p.x(), p.y()); });
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         const QPoint p = e->position().toPoint();
-        const TShiftState shift = ShiftOf(e->modifiers(), e->buttons());
+        const TShiftState shift = ShiftFromQt(e->modifiers(), e->buttons());
         if (owner_->OnMouseMove) Dispatch([&] { owner_->OnMouseMove(owner_, shift, p.x(), p.y()); });
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         const QPoint p = e->position().toPoint();
-        const TShiftState shift = ShiftOf(e->modifiers(), e->buttons());
+        const TShiftState shift = ShiftFromQt(e->modifiers(), e->buttons());
         const TMouseButton button = ButtonOf(e->button());
         if (owner_->OnMouseUp) Dispatch([&] { owner_->OnMouseUp(owner_, button, shift, p.x(), p.y()); });
     }

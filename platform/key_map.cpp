@@ -29,10 +29,13 @@ Word KeyFromQt(int k) {
     }
 }
 
-TShiftState ShiftFromQt(Qt::KeyboardModifiers m) {
+TShiftState ShiftFromQt(Qt::KeyboardModifiers m, Qt::MouseButtons buttons) {
     unsigned bits = 0;
     if (m & Qt::ShiftModifier) bits |= ssShift;
     if (m & Qt::AltModifier) bits |= ssAlt;
     if (m & Qt::ControlModifier) bits |= ssCtrl;
+    if (buttons & Qt::LeftButton) bits |= ssLeft;
+    if (buttons & Qt::RightButton) bits |= ssRight;
+    if (buttons & Qt::MiddleButton) bits |= ssMiddle;
     return TShiftState::FromBits(bits);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Translation of Qt's keys and modifiers to virtual key codes and shift
-// states. Internal to the platform layer.
+// Translation of Qt's keys, modifiers and mouse buttons to virtual key codes
+// and shift states. Internal to the platform layer.
 
 #include "events.h"
 
@@ -8,4 +8,4 @@
 
 // The virtual key code of a Qt key; VK_OTHER for any key without one.
 Word KeyFromQt(int qtKey);
-TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers);
+TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
