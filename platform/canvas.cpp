@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -41,6 +42,8 @@ void TCanvas::LineTo(int32_t X, int32_t Y) {
     penPos_ = Point(X, Y);
     Changed(painted);
 }
+
+int32_t TCanvas::PenReach() const { return std::clamp(Pen.Width, 1, kMaxLineWidth); }
 
 void TCanvas::FillRect(const TRect& rect) { Changed(FillRectWithBrush(*image_, rect, PaintOf(Brush))); }
 

@@ -75,6 +75,10 @@ public:
     // left for the next line. The pen position becomes (X, Y).
     void LineTo(int32_t X, int32_t Y);
     TPoint PenPos() const { return penPos_; }
+    // How far, in pixels, the pen can paint beyond the path of a line; a
+    // line whose path stays farther than this outside the bitmap paints
+    // nothing.
+    int32_t PenReach() const;
 
     // Fills the rectangle with the brush.
     void FillRect(const TRect& rect);

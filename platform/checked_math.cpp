@@ -36,6 +36,12 @@ int64_t Round64(double value) {
 
 int32_t Round(double value) { return Narrow(Round64(value), true); }
 
+bool RoundFits(double value) {
+    if (!std::isfinite(value)) return false;
+    const double r = std::nearbyint(value);
+    return r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max();
+}
+
 int32_t Trunc(double value) {
     if (!std::isfinite(value)) throw EInvalidOp();
     const double t = std::trunc(value);
@@ -58,5 +64,9 @@ double Result(double value) {
     if (std::isinf(value)) throw EOverflow();
     return value;
 }
+
+double Sum(double a, double b) { return Result(a + b); }
+double Difference(double a, double b) { return Result(a - b); }
+double Product(double a, double b) { return Result(a * b); }
 
 }  // namespace checked

@@ -21,6 +21,9 @@ int64_t Round64(double value);
 // Round64, then range-tested into a 32-bit Integer (ERangeError).
 int32_t Round(double value);
 
+// True where Round(value) returns without raising.
+bool RoundFits(double value);
+
 // Truncates toward zero into a 32-bit Integer, for loop bounds. NaN,
 // infinities and values beyond 64 bits raise EInvalidOp; values beyond 32
 // bits raise ERangeError.
@@ -34,5 +37,12 @@ double Div(double a, double b);
 // Tests a floating-point result: NaN raises EInvalidOp, an infinite value
 // EOverflow. Returns the value unchanged otherwise.
 double Result(double value);
+
+// Double sums, differences and products, each result tested as Result does:
+// a value past the Double range raises EOverflow where it is formed, instead
+// of turning into a NaN (infinity minus infinity) further on.
+double Sum(double a, double b);
+double Difference(double a, double b);
+double Product(double a, double b);
 
 }  // namespace checked

@@ -58,12 +58,27 @@ void TMyImage2::ResetTransform() {
         for (std::size_t j = 0; j < FMatrix[i].size(); ++j) FMatrix[i][j] = i == j ? 1.0 : 0.0;
 }
 
-void TMyImage2::WorldToScreen(double X, double Y, int32_t& SX, int32_t& SY) const {
+void TMyImage2::MapToPixelReals(double X, double Y, double& RX, double& RY) const {
     const TAffineMatrix& m = FMatrix;
     const double tx = m[0][0] * X + m[0][1] * Y + m[0][2];
     const double ty = m[1][0] * X + m[1][1] * Y + m[1][2];
-    SX = checked::Round(FUnit * tx + FOrigin.X);
-    SY = checked::Round(FOrigin.Y - FUnit * ty);
+    RX = FUnit * tx + FOrigin.X;
+    RY = FOrigin.Y - FUnit * ty;
+}
+
+void TMyImage2::WorldToScreen(double X, double Y, int32_t& SX, int32_t& SY) const {
+    double rx = 0.0, ry = 0.0;
+    MapToPixelReals(X, Y, rx, ry);
+    SX = checked::Round(rx);
+    SY = checked::Round(ry);
+}
+
+bool TMyImage2::TryWorldToScreen(double X, double Y, TPoint& P) const {
+    double rx = 0.0, ry = 0.0;
+    MapToPixelReals(X, Y, rx, ry);
+    if (!checked::RoundFits(rx) || !checked::RoundFits(ry)) return false;
+    P = Point(checked::Round(rx), checked::Round(ry));
+    return true;
 }
 
 void TMyImage2::ScreenToWorld(int32_t SX, int32_t SY, double& X, double& Y) const {

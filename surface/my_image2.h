@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,19 @@ public:
     static TRealPoint MakePoint(double X, double Y) { return TRealPoint{X, Y}; }
 
 private:
+    // The end points of one line of a family of grid lines or ticks.
+    struct TWorldLine {
+        double X1, Y1, X2, Y2;
+    };
+    // Draws LineXY(line(i)) for each index from first to last in turn, with
+    // the same pixels, pen position and errors, but visits only the lines
+    // that can reach the bitmap (see my_image2_axes.cpp).
+    void DrawLineFamily(int32_t first, int32_t last, const std::function<TWorldLine(int32_t)>& line);
+    // The pixel coordinates of a world point before they are rounded.
+    void MapToPixelReals(double X, double Y, double& RX, double& RY) const;
+    // WorldToScreen without raising: false where it would raise.
+    bool TryWorldToScreen(double X, double Y, TPoint& P) const;
+
     TPoint FOrigin;
     int32_t FUnit = 0;
     TAffineMatrix FMatrix{};

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iomanip>
 #include <limits>
 #include <ostream>
@@ -139,6 +140,8 @@ TEST(CheckedMath, RoundRangeTestsInto32BitsAndRejectsWhatIsNoNumber) {
         int32_t result = 0;
         EXPECT_EQ(RaisedBy([&] { result = checked::Round(c.value); }), c.raised);
         EXPECT_EQ(result, c.result);
+        // The test without raising agrees with Round at every edge.
+        EXPECT_EQ(checked::RoundFits(c.value), c.raised == Raised::Nothing);
     }
 }
 
@@ -202,6 +205,32 @@ TEST(CheckedMath, ResultTestsAFloatingPointValue) {
     EXPECT_EQ(checked::Result(-2.5), -2.5);
     EXPECT_EQ(RaisedBy([] { checked::Result(kNaN); }), Raised::InvalidOp);
     EXPECT_EQ(RaisedBy([] { checked::Result(-kInf); }), Raised::Overflow);
+}
+
+TEST(CheckedMath, SumsDifferencesAndProductsPastTheDoubleRangeOverflow) {
+    struct Case {
+        const char* name;
+        std::function<double()> op;
+        Raised raised;
+        double result;
+    };
+    const double big = std::numeric_limits<double>::max();
+    const Case cases[] = {
+        {"sum in range", [] { return checked::Sum(1.5, 2.0); }, Raised::Nothing, 3.5},
+        {"sum past the range", [&] { return checked::Sum(big, big); }, Raised::Overflow, 0},
+        {"difference past the range", [&] { return checked::Difference(-big, big); }, Raised::Overflow, 0},
+        {"infinity less infinity", [] { return checked::Difference(kInf, kInf); }, Raised::InvalidOp, 0},
+        {"product in range", [] { return checked::Product(-3.0, 0.5); }, Raised::Nothing, -1.5},
+        {"product past the range", [] { return checked::Product(1e200, -1e200); }, Raised::Overflow, 0},
+        {"product that underflows passes", [] { return checked::Product(1e-200, 1e-200); }, Raised::Nothing, 0},
+        {"zero times infinity", [] { return checked::Product(0.0, kInf); }, Raised::InvalidOp, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double result = 0.0;
+        EXPECT_EQ(RaisedBy([&] { result = c.op(); }), c.raised);
+        EXPECT_EQ(result, c.result);
+    }
 }
 
 }  // namespace

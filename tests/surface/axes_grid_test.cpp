@@ -11,7 +11,9 @@ namespace {
 
 class AxesGridTest : public SurfaceTest {
 protected:
-    AxesGridTest() { image->SetOrigin(100, 500); }
+    // Every line of these cases lies on the bitmap: lines that cannot reach
+    // it are not drawn at all (bounded_grid_test.cpp).
+    AxesGridTest() { image->SetOrigin(300, 500); }
 
     Segment Line(double x1, double y1, double x2, double y2) const {
         return {Pixel(x1, y1), Pixel(x2, y2)};
