@@ -6,17 +6,23 @@
 
 #include <cmath>
 
+// Every product, sum and difference is tested as it is formed: a value past
+// the Double range raises EOverflow there, rather than meeting another
+// infinity later and turning into a NaN.
 double TMyImage::TriangleArea(TRealPoint P1, TRealPoint P2, TRealPoint P3) {
-    const double a = (P1.X - P3.X) * (P2.Y - P3.Y);
-    const double b = (P1.Y - P3.Y) * (P2.X - P3.X);
-    return checked::Result((a - b) / 2);
+    using namespace checked;
+    const double a = Product(Difference(P1.X, P3.X), Difference(P2.Y, P3.Y));
+    const double b = Product(Difference(P1.Y, P3.Y), Difference(P2.X, P3.X));
+    return Difference(a, b) / 2;
 }
 
 TRealPoint TMyImage::DividePoint(TRealPoint P1, TRealPoint P2, double M, double N) {
+    using namespace checked;
     const double sum = M + N;
     if (sum == 0.0 || std::isnan(sum)) return P1;
-    const double x = checked::Div(N * P1.X + M * P2.X, sum);
-    const double y = checked::Div(N * P1.Y + M * P2.Y, sum);
+    Result(sum);
+    const double x = Div(Sum(Product(N, P1.X), Product(M, P2.X)), sum);
+    const double y = Div(Sum(Product(N, P1.Y), Product(M, P2.Y)), sum);
     return MakePoint(x, y);
 }
 

@@ -4,6 +4,8 @@
 #include "my_image2.h"
 #include "point_list.h"
 
+#include "checked_math.h"
+
 void TMyImage2::MoveToXY(double X, double Y) {
     int32_t sx = 0, sy = 0;
     WorldToScreen(X, Y, sx, sy);
@@ -56,8 +58,8 @@ void TMyImage2::FillPolygon(const std::vector<TRealPoint>& Pts) {
         for (std::ptrdiff_t i = 0; i <= HighIndex(Pts); ++i) {
             const TRealPoint& p = PointAt(Pts, i);
             LineToPt(p);
-            sumX += p.X;
-            sumY += p.Y;
+            sumX = checked::Sum(sumX, p.X);
+            sumY = checked::Sum(sumY, p.Y);
         }
         const double n = static_cast<double>(HighIndex(Pts) + 1);
         FloodFillPt(MakePoint(sumX / n, sumY / n), fsBorder);

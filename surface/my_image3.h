@@ -21,8 +21,14 @@ public:
     explicit TMyImage3(TWinControl* owner);
 
     void InitView3D();
-    // Stores the direction normalised, then rebuilds the rotation. A zero
-    // direction raises EInvalidOp before anything is stored.
+    // Every setter computes the new state whole before it stores any of it:
+    // a failure leaves the view as it was, and no field ever holds a value
+    // that is not finite. A value past the Double range raises EOverflow,
+    // one that is no number EInvalidOp.
+    //
+    // Stores the direction normalised to length 1 (also for components so
+    // large or small that their squares would leave the Double range), then
+    // rebuilds the rotation. A zero direction raises EInvalidOp.
     void SetViewDirection(double X, double Y, double Z);
     // Stores the up vector as given, then rebuilds the rotation.
     void SetUpVector(double X, double Y, double Z);
@@ -46,6 +52,11 @@ public:
     bool Initialized() const { return FInitialized; }
 
 private:
+    // Stores a rotation, a centre and an eye point with the eye in view
+    // coordinates and the projection that follow from them, all computed
+    // before any is stored.
+    void StoreView(const TRotation3& rotation, const TVector3& center, const TVector3& eyePoint);
+
     TProjection3 FProjection{};
     TRotation3 FRotation{};
     TVector3 FViewCenter;
