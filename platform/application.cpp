@@ -8,9 +8,60 @@
 #include <QMessageBox>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 TApplication* gApplication = nullptr;
+
+// The program's name: the window class that the desktop entry's
+// StartupWMClass names, the Wayland app id, and the prefix of its messages.
+constexpr const char* kProgramName = "mordune";
+
+// While the window-system connection is made, the platform plugin's messages
+// are held back. If it cannot connect, Qt would end the program with a fatal
+// message and an abort; that becomes one line with the first held message as
+// the reason, and exit code 1. Once connected, the held messages go on.
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+QtMessageHandler gPreviousHandler = nullptr;
+std::vector<HeldMessage> gHeldMessages;
+
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (gPreviousHandler) gPreviousHandler(type, context, message);
+    else std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg && (!gHeldMessages.empty() || message.contains("platform plugin"))) {
+        std::string reason = gHeldMessages.empty() ? message.section(QChar('\n'), 0, 0).toStdString()
+                                                   : gHeldMessages.front().text.trimmed().toStdString();
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            reason += " (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        std::fprintf(stderr, "%s: cannot open a display: %s\n", kProgramName, reason.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (type != QtFatalMsg && context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) {
+        gHeldMessages.push_back({type, context.category, message});
+        return;
+    }
+    PassOn(type, context, message);
+}
+
+void PassOnHeldMessages() {
+    for (const HeldMessage& held : gHeldMessages) {
+        QMessageLogContext context(nullptr, 0, nullptr, held.category.c_str());
+        PassOn(held.type, context, held.text);
+    }
+    gHeldMessages.clear();
+}
 }  // namespace
 
 TApplication* Application() { return gApplication; }
@@ -25,7 +76,15 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    if (!qapp_) qapp_ = std::make_unique<QApplication>(argc_, argv_);
+    if (!qapp_) {
+        QCoreApplication::setApplicationName(kProgramName);
+        QGuiApplication::setDesktopFileName(kProgramName);
+        gHeldMessages.clear();
+        gPreviousHandler = qInstallMessageHandler(StartupMessageHandler);
+        qapp_ = std::make_unique<QApplication>(argc_, argv_);
+        qInstallMessageHandler(gPreviousHandler);
+        PassOnHeldMessages();
+    }
     RegisterFontSubstitutes();
 }
 

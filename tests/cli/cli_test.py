@@ -1,0 +1,90 @@
+#!/usr/bin/python3
+"""The command line of mordune, run without a usable display.
+
+--help and --version print to stdout and exit 0 without opening a display;
+an unknown option or any other argument is one line and the usage on stderr
+and exit code 2; with no display to open, the program prints one line and
+exits 1, without Qt's plugin messages and without an abort.
+
+Usage: cli_test.py PATH/TO/mordune VERSION
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
+
+
+def free_x_display():
+    """A display number that no X server on this machine serves."""
+    for n in range(90, 200):
+        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
+            return ":%d" % n
+    raise RuntimeError("no free X display number between 90 and 199")
+
+
+def run(program, args, env_changes):
+    env = {k: v for k, v in os.environ.items() if k not in DISPLAY_VARIABLES}
+    env.update(env_changes)
+    res = subprocess.run([program] + args, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                         timeout=30)  # only a guard against a hang
+    return res.returncode, res.stdout.decode(errors="replace"), res.stderr.decode(errors="replace")
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 2
+    program, version = sys.argv[1:]
+    # The usage that errors repeat on stderr; the --help case checks it.
+    _, usage, _ = run(program, ["--help"], {})
+
+    def is_usage(text):
+        return text.startswith("Usage: mordune") and "--help" in text and "--version" in text
+
+    def cannot_open_display(text):
+        lines = text.splitlines()
+        return (len(lines) == 1 and lines[0].startswith("mordune: cannot open a display: ")
+                and "qt.qpa" not in text)
+
+    # name, arguments, environment besides no display variables,
+    # exit code, stdout check, stderr check
+    cases = [
+        ("--help", ["--help"], {}, 0, is_usage, lambda err: err == ""),
+        ("--version", ["--version"], {}, 0, lambda out: out == "mordune %s\n" % version,
+         lambda err: err == ""),
+        ("unknown option", ["--foo"], {}, 2, lambda out: out == "",
+         lambda err: err == "mordune: unknown option '--foo'\n" + usage),
+        ("a Qt option is unknown too", ["-platform", "offscreen"], {}, 2, lambda out: out == "",
+         lambda err: err.startswith("mordune: unknown option '-platform'\n")),
+        ("an argument", ["lesson.txt"], {}, 2, lambda out: out == "",
+         lambda err: err == "mordune: unexpected argument 'lesson.txt'\n" + usage),
+        ("no display set", [], {}, 1, lambda out: out == "", cannot_open_display),
+        ("no X server on DISPLAY", [], {"DISPLAY": free_x_display()}, 1, lambda out: out == "",
+         lambda err: cannot_open_display(err) and "could not connect to display :" in err),
+        ("no such platform plugin", [], {"QT_QPA_PLATFORM": "no-such-platform"}, 1,
+         lambda out: out == "", cannot_open_display),
+    ]
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="mordune-cli-") as runtime_dir:
+        os.chmod(runtime_dir, 0o700)
+        for name, args, env, want_rc, out_ok, err_ok in cases:
+            env = dict(env, XDG_RUNTIME_DIR=runtime_dir)
+            rc, out, err = run(program, args, env)
+            ok = rc == want_rc and out_ok(out) and err_ok(err)
+            print("%-28s %s" % (name, "ok" if ok else "FAILED"))
+            if not ok:
+                failures.append("%s: mordune %s gave exit code %d (expected %d)\n  stdout: %r\n  stderr: %r"
+                                % (name, " ".join(args), rc, want_rc, out, err))
+    if failures:
+        print("\nFAILED (%d):" % len(failures))
+        for f in failures:
+            print("  " + f)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
