@@ -1,0 +1,154 @@
+#!/usr/bin/python3
+"""Installs mordune into a scratch prefix and checks what arrives there.
+
+`cmake --install` into SCRATCH/prefix (emptied first); then every file is checked
+where a desktop, a software centre or man would look for it, with the
+validators they use: desktop-file-validate, appstreamcli (without network),
+groff's warnings for the manual page.
+
+Usage: install_test.py CMAKE BUILD_DIR SCRATCH VERSION SOURCE_DIR
+"""
+
+import os
+import shutil
+import sys
+import xml.etree.ElementTree as ET
+
+from installed_files import (BINARY, DESKTOP_ENTRY, ICONS, MAN_PAGE, METAINFO,
+                             desktop_entry, env_without_display, missing_files,
+                             missing_tools, run)
+
+try:
+    from PIL import Image
+except ImportError:
+    Image = None
+
+# The component id is the plain program name, like the binary, the icon and
+# the window class: the project owns no domain to build a reverse-DNS id from.
+APPSTREAM_OVERRIDES = ["--override=cid-desktopapp-is-not-rdns=info"]
+
+# Screenshots in metainfo must be web addresses. The metainfo written with a
+# screenshot folder is checked with this reserved name, which never resolves;
+# the validator runs without network.
+SCREENSHOT_URL = "https://screenshots.invalid/mordune/"
+
+
+def check_binary(prefix, version):
+    binary = os.path.join(prefix, BINARY)
+    # No display: --version must not open one.
+    rc, out = run([binary, "--version"], env=env_without_display())
+    if rc != 0 or out != "mordune %s\n" % version:
+        return ["%s --version: exit code %d, output %r" % (BINARY, rc, out)]
+    return []
+
+
+def check_desktop_entry(prefix):
+    failures = []
+    entry = desktop_entry(prefix)
+    if entry.get("Exec", "").split()[:1] != [os.path.basename(BINARY)]:
+        failures.append("Exec=%s does not start %s" % (entry.get("Exec"), BINARY))
+    names = {os.path.splitext(os.path.basename(path))[0] for path in ICONS}
+    if names != {entry.get("Icon")}:
+        failures.append("Icon=%s, but the installed icons are %s" % (entry.get("Icon"), sorted(names)))
+    rc, out = run(["desktop-file-validate", os.path.join(prefix, DESKTOP_ENTRY)])
+    if rc != 0 or out.strip():
+        failures.append("desktop-file-validate, exit code %d:\n%s" % (rc, out))
+    return failures
+
+
+def check_icons(prefix):
+    failures = []
+    for path, size in ICONS.items():
+        full = os.path.join(prefix, path)
+        if size is None:
+            root = ET.parse(full).getroot()
+            if root.tag != "{http://www.w3.org/2000/svg}svg":
+                failures.append("%s is not an SVG picture" % path)
+            continue
+        with Image.open(full) as img:
+            if img.format != "PNG" or img.size != (size, size):
+                failures.append("%s is a %s picture of %s, expected PNG %dx%d"
+                                % (path, img.format, img.size, size, size))
+    return failures
+
+
+def check_metainfo(prefix, version, cmake, source_dir, scratch):
+    failures = []
+    # validate-tree also looks for the desktop entry that the metainfo launches.
+    rc, out = run(["appstreamcli", "validate-tree", "--no-net"] + APPSTREAM_OVERRIDES + [prefix])
+    if rc != 0:
+        failures.append("appstreamcli validate-tree, exit code %d:\n%s" % (rc, out))
+
+    releases = ET.parse(os.path.join(prefix, METAINFO)).getroot().findall("releases/release")
+    newest = releases[0].get("version") if releases else None
+    if newest != version:
+        failures.append("the metainfo's newest release is %s, the project's version %s" % (newest, version))
+
+    # Written with a screenshot folder, the metainfo names the pictures of docs/.
+    packaging = os.path.join(source_dir, "packaging")
+    with_shots = os.path.join(scratch, "with-screenshots.metainfo.xml")
+    rc, out = run([cmake, "-DTEMPLATE=" + os.path.join(packaging, "mordune.metainfo.xml.in"),
+                   "-DOUTPUT=" + with_shots, "-DSCREENSHOT_URL=" + SCREENSHOT_URL,
+                   "-P", os.path.join(packaging, "metainfo.cmake")])
+    if rc != 0:
+        return failures + ["writing the metainfo with screenshots failed:\n" + out]
+    rc, out = run(["appstreamcli", "validate", "--no-net"] + APPSTREAM_OVERRIDES + [with_shots])
+    if rc != 0:
+        failures.append("appstreamcli validate with screenshots, exit code %d:\n%s" % (rc, out))
+    images = [e.text for e in ET.parse(with_shots).getroot().iter("image")]
+    expected = [SCREENSHOT_URL + "problem%d.png" % n for n in (1, 2, 3)]
+    if images != expected:
+        failures.append("screenshots %s, expected %s" % (images, expected))
+    for name in (url.rsplit("/", 1)[1] for url in images):
+        if not os.path.isfile(os.path.join(source_dir, "docs", name)):
+            failures.append("the screenshot %s is not in docs/" % name)
+    return failures
+
+
+def check_man_page(prefix):
+    # -ww: every warning; -z: no output. Warnings are typos in the macros.
+    rc, out = run(["groff", "-man", "-Tutf8", "-K", "utf8", "-ww", "-z", os.path.join(prefix, MAN_PAGE)])
+    if rc != 0 or out.strip():
+        return ["groff on %s, exit code %d:\n%s" % (MAN_PAGE, rc, out)]
+    return []
+
+
+def main():
+    if len(sys.argv) != 6:
+        print(__doc__)
+        return 2
+    cmake, build_dir, scratch, version, source_dir = sys.argv[1:]
+    prefix = os.path.join(scratch, "prefix")
+    missing = missing_tools(["desktop-file-validate", "appstreamcli", "groff"])
+    if Image is None:
+        missing.append("PIL")
+    if missing:
+        # ./test.sh installs these; a missing one is a broken install step.
+        print("FAIL: missing %s (Debian packages desktop-file-utils, appstream, groff-base, python3-pil)"
+              % ", ".join(missing))
+        return 1
+
+    shutil.rmtree(prefix, ignore_errors=True)
+    rc, out = run([cmake, "--install", build_dir, "--prefix", prefix])
+    if rc != 0:
+        print("FAIL: cmake --install, exit code %d:\n%s" % (rc, out))
+        return 1
+    missing = missing_files(prefix)
+    if missing:
+        print("FAIL: not installed: " + ", ".join(missing))
+        return 1
+
+    failures = (check_binary(prefix, version) + check_desktop_entry(prefix) + check_icons(prefix)
+                + check_metainfo(prefix, version, cmake, source_dir, scratch)
+                + check_man_page(prefix))
+    if failures:
+        print("FAILED (%d):" % len(failures))
+        for f in failures:
+            print("  " + f)
+        return 1
+    print("installed into %s: all checks passed" % prefix)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
