@@ -2,8 +2,15 @@
 
 QFont ToQFont(const TFont& font, TTextSmoothing smoothing) {
     QFont f;
-    if (!font.Name.empty()) f.setFamily(ToQString(font.Name));
-    else f.setStyleHint(QFont::SansSerif);
+    if (!font.Name.empty()) {
+        // The registered stand-in is asked for by its own name. Asked for a
+        // face that is not installed, or for a list of faces, Qt would search
+        // fontconfig's whole fallback list, which costs more than the rest of
+        // the start-up together.
+        f.setFamily(QFont::substitute(ToQString(font.Name)));
+    } else {
+        f.setStyleHint(QFont::SansSerif);
+    }
     f.setPixelSize(font.PixelHeight() > 0 ? font.PixelHeight() : 1);
     f.setBold(font.Style.Contains(fsBold));
     f.setItalic(font.Style.Contains(fsItalic));
