@@ -5,10 +5,13 @@
 #
 # Included by packaging/CMakeLists.txt, or run as a script:
 #   cmake -DTEMPLATE=... -DOUTPUT=... -DSCREENSHOT_URL=... -P metainfo.cmake
-string(REGEX REPLACE "/+$" "" MORDUNE_SCREENSHOT_URL "${SCREENSHOT_URL}")
-configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)
-if(NOT SCREENSHOT_URL)
-  file(READ "${OUTPUT}" metainfo)
-  string(REGEX REPLACE "\n *<screenshots>.*</screenshots>" "" metainfo "${metainfo}")
-  file(WRITE "${OUTPUT}" "${metainfo}")
+file(READ "${TEMPLATE}" metainfo)
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${TEMPLATE}")
 endif()
+if(NOT SCREENSHOT_URL)
+  string(REGEX REPLACE "\n *<screenshots>.*</screenshots>" "" metainfo "${metainfo}")
+endif()
+string(REGEX REPLACE "/+$" "" MORDUNE_SCREENSHOT_URL "${SCREENSHOT_URL}")
+# Rewritten only when it changes, so that configuring again changes nothing.
+file(CONFIGURE OUTPUT "${OUTPUT}" CONTENT "${metainfo}" @ONLY)
