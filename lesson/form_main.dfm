@@ -5,6 +5,8 @@ object FormMain: TFormMain
   ClientHeight = 427
   ClientWidth = 737
   Color = clBtnFace
+  Constraints.MinHeight = 380
+  Constraints.MinWidth = 480
   Font.Charset = SHIFTJIS_CHARSET
   Font.Color = clBlack
   Font.Height = -12

@@ -71,6 +71,8 @@ private:
     void DrawFigure2();
     void DrawFigure3();
 
+    void DescribeFigure(int32_t scene);
+
     void DrawFigure1Pair(int32_t x, int32_t y, const std::vector<TRealPoint>& red,
                          const std::vector<TRealPoint>& blue);
     void SetCorners(double ax, double ay, double cx, double cy);

@@ -25,8 +25,14 @@ void TFormMain::ButtonNextClick(TObject*) {
         // The closing step; any value outside the script lands here too.
         ButtonNext->Tag = 0;
         PanelHint->SetCaption(texts::kClosing);
-        break;
+        return;
     }
+    DescribeFigure(ButtonNext->Tag - 1);
+}
+
+// Tells screen readers what the scene's figure shows.
+void TFormMain::DescribeFigure(int32_t scene) {
+    FImage->SetAccessibleDescription(texts::kFigureDescriptions[scene]);
 }
 
 void TFormMain::RedHatch() {

@@ -6,10 +6,13 @@
 #include "form_main.h"
 
 #include "checked_math.h"
+#include "figure_extent.h"
+#include "lesson_texts.h"
 
 void TFormMain::FormResize(TObject*) {
     if (!FImage) {
-        FImage = new TMyImage(PanelImage);
+        FImage = new TMyImage(PanelImage, kFigureExtent);
+        FImage->SetAccessibleName(texts::kFigureName);
         FImage->Clear();
         FImage->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int32_t x, int32_t y) {
             ImageMouseDown(s, b, sh, x, y);
@@ -26,6 +29,7 @@ void TFormMain::FormResize(TObject*) {
         // unit becomes 40 inside the assignment.
         TrackBarUnit->SetPosition(40);
         ShowProblem1();
+        DescribeFigure(0);
         return;
     }
     // The recorded centre's pixel under the old layout, moved onto the new

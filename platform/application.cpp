@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "accessibility.h"
 #include "errors.h"
 #include "form.h"
 
@@ -84,6 +85,7 @@ void TApplication::Initialize() {
         qapp_ = std::make_unique<QApplication>(argc_, argv_);
         qInstallMessageHandler(gPreviousHandler);
         PassOnHeldMessages();
+        InstallAccessibility();
     }
     RegisterFontSubstitutes();
 }

@@ -4,6 +4,8 @@
 #include "qt_convert.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
 
 namespace {
@@ -16,6 +18,21 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override { e->ignore(); }
     void keyReleaseEvent(QKeyEvent* e) override { e->ignore(); }
+
+    // A ring in the highlight colour just inside the edge shows the keyboard
+    // focus, however the focus came and whatever the style draws.
+    void paintEvent(QPaintEvent* e) override {
+        QPushButton::paintEvent(e);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::Highlight), kFocusRingWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+    }
+
+private:
+    static constexpr int kFocusRingWidth = 2;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "accessibility.h"
 #include "qt_convert.h"
 
 #include <QPalette>
@@ -10,6 +11,7 @@
 
 TControl::TControl(TWinControl* owner, QWidget* widget) : widget_(widget) {
     widget_->hide();
+    RegisterAccessibleControl(widget_, this);
     if (owner) owner->Adopt(this);
 }
 
@@ -97,6 +99,12 @@ void TControl::SetFont(const TFont& font) {
     palette.setColor(QPalette::ButtonText, ToQColor(font.Color));
     palette.setColor(QPalette::Text, ToQColor(font.Color));
     widget_->setPalette(palette);
+}
+
+void TControl::SetAccessibleName(const std::string& name) { widget_->setAccessibleName(ToQString(name)); }
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+    widget_->setAccessibleDescription(ToQString(description));
 }
 
 TPoint TControl::PositionIn(const TControl* ancestor) const {

@@ -17,6 +17,9 @@ class TWinControl;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
+// What a control is to assistive technology.
+enum TAccessibleRole { arDefault, arPane, arText, arGraphic };
+
 enum TAnchorKind : uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 using TAnchors = uint8_t;
 
@@ -60,6 +63,13 @@ public:
 
     // Position of this control's top-left corner in the given ancestor.
     TPoint PositionIn(const TControl* ancestor) const;
+
+    // What assistive technology is told of the control: a short name and a
+    // description. A change of either is announced.
+    void SetAccessibleName(const std::string& name);
+    void SetAccessibleDescription(const std::string& description);
+    // arDefault leaves the role to the toolkit (buttons keep theirs).
+    virtual TAccessibleRole AccessibleRole() const { return arDefault; }
 
     QWidget* Widget() const { return widget_; }
 

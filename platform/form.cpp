@@ -86,6 +86,10 @@ void TForm::SetClientSize(int32_t width, int32_t height) {
     if (!shown_) SetBounds(Left(), Top(), width, height);
 }
 
+void TForm::SetMinimumClientSize(int32_t width, int32_t height) {
+    Widget()->setMinimumSize(std::max(width, 0), std::max(height, 0));
+}
+
 namespace {
 
 // The windowed controls below `parent` in tab order: each parent's children

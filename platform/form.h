@@ -47,6 +47,11 @@ public:
     // The control that holds the keyboard focus, or null.
     TWinControl* ActiveControl() const;
 
+    TAccessibleRole AccessibleRole() const override { return arPane; }
+
+    // The least size of the client area, however small the screen.
+    void SetMinimumClientSize(int32_t width, int32_t height);
+
     // Loads a form description, then raises OnCreate.
     void Load(const std::string& description);
 

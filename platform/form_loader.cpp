@@ -269,6 +269,10 @@ private:
         if (prop == "ClientWidth") return f.SetClientSize(Int(v, line), f.DesignClientHeight());
         if (prop == "ClientHeight") return f.SetClientSize(f.DesignClientWidth(), Int(v, line));
         if (prop == "KeyPreview") { f.KeyPreview = Bool(v, line); return; }
+        if (prop == "Constraints.MinWidth")
+            return f.SetMinimumClientSize(Int(v, line), f.Widget()->minimumHeight());
+        if (prop == "Constraints.MinHeight")
+            return f.SetMinimumClientSize(f.Widget()->minimumWidth(), Int(v, line));
         if (prop == "Position") {
             f.Position = Enum<TPosition>(v, {{"poDesigned", poDesigned}, {"poScreenCenter", poScreenCenter}}, line);
             return;

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 TMouseButton ButtonOf(Qt::MouseButton button) {
@@ -20,7 +23,8 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
 
 }  // namespace
 
-// Shows the bitmap unscaled at the top left and reports the mouse.
+// Shows the bitmap, unscaled where it fits and scaled down to fit where it
+// does not, and reports the mouse in bitmap pixels.
 class ImageWidget : public QWidget {
 public:
     explicit ImageWidget(TImage* owner) : owner_(owner) {
@@ -28,53 +32,100 @@ public:
         setMouseTracking(true);
     }
 
+    // Repaints the widget area that shows a changed bitmap rectangle.
+    void BitmapChanged(const TRect& r) {
+        const double scale = owner_->DisplayScale();
+        if (scale == 1.0) {
+            update(r.Left, r.Top, r.Width(), r.Height());
+            return;
+        }
+        // Smooth filtering reaches a pixel beyond the scaled rectangle.
+        const int left = static_cast<int>(std::floor(r.Left * scale)) - 1;
+        const int top = static_cast<int>(std::floor(r.Top * scale)) - 1;
+        const int right = static_cast<int>(std::ceil(r.Right * scale)) + 1;
+        const int bottom = static_cast<int>(std::ceil(r.Bottom * scale)) + 1;
+        update(left, top, right - left, bottom - top);
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         const QRect area = event->rect();
-        if (owner_->HasCanvas()) {
-            const QImage& image = owner_->Canvas().Image();
-            painter.drawImage(area.topLeft(), image, area);
-            // Beyond the bitmap the control shows its parent's colour.
-            const QRegion rest = QRegion(area) - QRegion(image.rect());
-            for (const QRect& r : rest) painter.fillRect(r, palette().color(QPalette::Window));
-        } else {
+        if (!owner_->HasCanvas()) {
             painter.fillRect(area, palette().color(QPalette::Window));
+            return;
         }
+        const QImage& image = owner_->Canvas().Image();
+        const double scale = owner_->DisplayScale();
+        QRect shown = image.rect();
+        if (scale == 1.0) {
+            // Unscaled: also on a high-density screen each bitmap pixel is
+            // drawn as a block of device pixels, never blurred.
+            painter.drawImage(area.topLeft(), image, area);
+        } else {
+            shown = QRect(0, 0, static_cast<int>(image.width() * scale), static_cast<int>(image.height() * scale));
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            painter.drawImage(QRectF(shown), image, QRectF(image.rect()));
+        }
+        // Beyond the bitmap the control shows its parent's colour.
+        const QRegion rest = QRegion(area) - QRegion(shown);
+        for (const QRect& r : rest) painter.fillRect(r, palette().color(QPalette::Window));
     }
     void mousePressEvent(QMouseEvent* e) override {
-        const QPoint p = e->position().toPoint();
+        const TPoint p = BitmapPixel(e);
         const TShiftState shift = ShiftFromQt(e->modifiers(), e->buttons());
         const TMouseButton button = ButtonOf(e->button());
-        if (owner_->OnMouseDown)
-            Dispatch([&] { owner_->OnMouseDown(owner_, button, shift, p.x(), p.y()); });
+        if (owner_->OnMouseDown) Dispatch([&] { owner_->OnMouseDown(owner_, button, shift, p.X, p.Y); });
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        const QPoint p = e->position().toPoint();
+        const TPoint p = BitmapPixel(e);
         const TShiftState shift = ShiftFromQt(e->modifiers(), e->buttons());
-        if (owner_->OnMouseMove) Dispatch([&] { owner_->OnMouseMove(owner_, shift, p.x(), p.y()); });
+        if (owner_->OnMouseMove) Dispatch([&] { owner_->OnMouseMove(owner_, shift, p.X, p.Y); });
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        const QPoint p = e->position().toPoint();
+        const TPoint p = BitmapPixel(e);
         const TShiftState shift = ShiftFromQt(e->modifiers(), e->buttons());
         const TMouseButton button = ButtonOf(e->button());
-        if (owner_->OnMouseUp) Dispatch([&] { owner_->OnMouseUp(owner_, button, shift, p.x(), p.y()); });
+        if (owner_->OnMouseUp) Dispatch([&] { owner_->OnMouseUp(owner_, button, shift, p.X, p.Y); });
     }
 
 private:
+    TPoint BitmapPixel(const QMouseEvent* e) const {
+        return owner_->BitmapPixelAt(e->position().x(), e->position().y());
+    }
+
     TImage* owner_;
 };
 
-TImage::TImage(TWinControl* owner) : TControl(owner, new ImageWidget(this)) { SetBounds(0, 0, 105, 105); }
+TImage::TImage(TWinControl* owner, TPoint minimumBitmap)
+    : TControl(owner, new ImageWidget(this)), minimumBitmap_(minimumBitmap) {
+    SetBounds(0, 0, 105, 105);
+}
 
 TImage::~TImage() = default;
 
 TCanvas& TImage::Canvas() {
     if (!canvas_) {
-        canvas_ = std::make_unique<TCanvas>(std::max(Width(), 1), std::max(Height(), 1));
-        canvas_->OnChange = [this](const TRect& r) {
-            Widget()->update(r.Left, r.Top, r.Width(), r.Height());
-        };
+        canvas_ = std::make_unique<TCanvas>(std::max({Width(), minimumBitmap_.X, 1}),
+                                            std::max({Height(), minimumBitmap_.Y, 1}));
+        canvas_->OnChange = [this](const TRect& r) { static_cast<ImageWidget*>(Widget())->BitmapChanged(r); };
     }
     return *canvas_;
+}
+
+double TImage::DisplayScale() const {
+    if (!canvas_) return 1.0;
+    const double bw = canvas_->Width(), bh = canvas_->Height();
+    if (Width() >= bw && Height() >= bh) return 1.0;
+    return std::max(std::min(Width() / bw, Height() / bh), 0.0);
+}
+
+TPoint TImage::BitmapPixelAt(double x, double y) const {
+    const double scale = DisplayScale();
+    // Positions far outside the control are clamped to the Integer range.
+    auto pixel = [scale](double v) {
+        const double p = std::floor(scale > 0.0 ? v / scale : v);
+        return static_cast<int32_t>(std::clamp(p, -2147483648.0, 2147483647.0));
+    };
+    return Point(pixel(x), pixel(y));
 }

@@ -60,6 +60,7 @@ TPanel::TPanel(TWinControl* owner) : TWinControl(owner, new PanelWidget(this)) {
 
 void TPanel::SetCaption(const std::string& caption) {
     caption_ = caption;
+    SetAccessibleName(caption);
     Widget()->update();
 }
 

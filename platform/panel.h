@@ -27,6 +27,10 @@ public:
 
     TRect ClientRect() const override;
 
+    // A panel that holds controls is a pane; one without is a piece of text,
+    // named by its caption.
+    TAccessibleRole AccessibleRole() const override { return Controls().empty() ? arText : arPane; }
+
 private:
     friend class PanelWidget;
     std::string caption_;

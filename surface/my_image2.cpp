@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-TMyImage2::TMyImage2(TWinControl* owner) : TImage(owner) {
+TMyImage2::TMyImage2(TWinControl* owner, TPoint minimumBitmap) : TImage(owner, minimumBitmap) {
     SetParent(owner);
     SetAlign(alClient);
     // The size is the aligned one, so the origin is the centre of the area

@@ -27,8 +27,9 @@ class TMyImage2 : public TImage {
 public:
     // Parents the surface to its owner, fills the owner's client area, puts
     // the origin at the control's centre with 60 pixels per unit, and creates
-    // the bitmap at the control's size through the first Canvas() access.
-    explicit TMyImage2(TWinControl* owner);
+    // the bitmap at the control's size, or at least minimumBitmap, through
+    // the first Canvas() access.
+    explicit TMyImage2(TWinControl* owner, TPoint minimumBitmap = {});
 
     // Styles: each assigns to the canvas's pen, brush or font.
     void SetPenColor(TColor Color);

@@ -132,7 +132,9 @@ TEyeProjection ProjectionFor(const TRotation3& r, const TVector3& center, const 
 
 }  // namespace
 
-TMyImage3::TMyImage3(TWinControl* owner) : TMyImage2(owner) { InitView3D(); }
+TMyImage3::TMyImage3(TWinControl* owner, TPoint minimumBitmap) : TMyImage2(owner, minimumBitmap) {
+    InitView3D();
+}
 
 void TMyImage3::InitView3D() {
     SetViewDirection(0, 0, 1);

@@ -18,7 +18,7 @@ class TMyImage3 : public TMyImage2 {
 public:
     // The plane surface, then the default view: looking along +z with y up,
     // centre at the world origin, eye at (sqrt 3, 1, 6).
-    explicit TMyImage3(TWinControl* owner);
+    explicit TMyImage3(TWinControl* owner, TPoint minimumBitmap = {});
 
     void InitView3D();
     // Every setter computes the new state whole before it stores any of it:
