@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "qt_convert.h"
 
+#include <QAccessible>
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
@@ -101,10 +102,28 @@ void TControl::SetFont(const TFont& font) {
     widget_->setPalette(palette);
 }
 
-void TControl::SetAccessibleName(const std::string& name) { widget_->setAccessibleName(ToQString(name)); }
+namespace {
+
+// Sets a widget's accessible text and announces the change; the toolkit's own
+// setters do not announce it in every version.
+template <class Get, class Set>
+void SetAccessibleText(QWidget* widget, const std::string& text, Get get, Set set, QAccessible::Event change) {
+    const QString value = ToQString(text);
+    if ((widget->*get)() == value) return;
+    (widget->*set)(value);
+    QAccessibleEvent event(widget, change);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+void TControl::SetAccessibleName(const std::string& name) {
+    SetAccessibleText(widget_, name, &QWidget::accessibleName, &QWidget::setAccessibleName, QAccessible::NameChanged);
+}
 
 void TControl::SetAccessibleDescription(const std::string& description) {
-    widget_->setAccessibleDescription(ToQString(description));
+    SetAccessibleText(widget_, description, &QWidget::accessibleDescription, &QWidget::setAccessibleDescription,
+                      QAccessible::DescriptionChanged);
 }
 
 TPoint TControl::PositionIn(const TControl* ancestor) const {

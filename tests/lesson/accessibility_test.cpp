@@ -1,0 +1,68 @@
+// What a screen reader is told of the window, through the toolkit's
+// accessibility interfaces: the panels as their captions, the surface as the
+// figure with a description of the current scene, the buttons by their
+// names, and nothing of the hidden controls.
+
+#include "lesson_fixture.h"
+
+#include "lesson_texts.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QAccessibleInterface* Accessible(const TControl* c) { return QAccessible::queryAccessibleInterface(c->Widget()); }
+
+std::string Text(const TControl* c, QAccessible::Text t) { return Accessible(c)->text(t).toStdString(); }
+
+TEST_F(LessonTest, ScreenReadersHearTheCaptionsTheFigureAndTheButtons) {
+    EXPECT_EQ(Accessible(form->PanelToi)->role(), QAccessible::StaticText);
+    EXPECT_EQ(Accessible(form->PanelHint)->role(), QAccessible::StaticText);
+    EXPECT_EQ(Text(form->PanelToi, QAccessible::Name), texts::kProblem1);
+    EXPECT_EQ(Text(form->PanelHint, QAccessible::Name), "");
+
+    EXPECT_EQ(Accessible(form->Image())->role(), QAccessible::Graphic);
+    EXPECT_EQ(Text(form->Image(), QAccessible::Name), texts::kFigureName);
+    EXPECT_EQ(Text(form->Image(), QAccessible::Description), texts::kFigureDescriptions[0]);
+
+    EXPECT_EQ(Accessible(form->ButtonNext)->role(), QAccessible::Button);
+    EXPECT_EQ(Text(form->ButtonNext, QAccessible::Name), "次へ");
+    EXPECT_EQ(Text(form->ButtonClose, QAccessible::Name), "終了");
+    EXPECT_EQ(Text(form, QAccessible::Name), form->Caption());
+}
+
+// The toolkit announces each change of these texts to a screen reader that
+// listens (the end-to-end test hears them through the desktop's bus).
+TEST_F(LessonTest, EveryStepNamesItsCaptionsAndDescribesItsFigure) {
+    for (int scene = 1; scene <= 10; ++scene) {
+        SCOPED_TRACE(scene);
+        ClickNext();
+        EXPECT_EQ(Text(form->PanelToi, QAccessible::Name), form->PanelToi->Caption());
+        EXPECT_EQ(Text(form->PanelHint, QAccessible::Name), form->PanelHint->Caption());
+        EXPECT_EQ(Text(form->Image(), QAccessible::Description), texts::kFigureDescriptions[scene]);
+    }
+    // The closing step keeps the last figure, and its description.
+    ClickNext();
+    EXPECT_EQ(Text(form->PanelHint, QAccessible::Name), texts::kClosing);
+    EXPECT_EQ(Text(form->Image(), QAccessible::Description), texts::kFigureDescriptions[10]);
+}
+
+TEST_F(LessonTest, HiddenControlsAreNotExposed) {
+    QAccessibleInterface* panel = Accessible(form->PanelImage);
+    std::vector<QObject*> children;
+    for (int i = 0; i < panel->childCount(); ++i) children.push_back(panel->child(i)->object());
+    const std::vector<QObject*> shown{form->PanelToi->Widget(), form->PanelHint->Widget(), form->Image()->Widget()};
+    EXPECT_EQ(children, shown);
+    for (const TControl* hidden : {static_cast<const TControl*>(form->TrackBarUnit),
+                                   static_cast<const TControl*>(form->ScrollBarYoko),
+                                   static_cast<const TControl*>(form->ScrollBarTate)})
+        EXPECT_EQ(panel->indexOfChild(Accessible(hidden)), -1);
+    // The window lists its two visible parts.
+    EXPECT_EQ(Accessible(form)->childCount(), 2);
+}
+
+}  // namespace

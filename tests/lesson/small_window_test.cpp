@@ -1,0 +1,101 @@
+// Small windows and projectors: the whole figure stays visible, scaled down
+// to fit, with the mouse mapped back to bitmap pixels; the buttons stay
+// reachable; the focused button shows it.
+
+#include "lesson_fixture.h"
+
+#include "figure_extent.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <cmath>
+
+namespace {
+
+QImage Shown(const TControl* c) { return c->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+TEST_F(LessonTest, AtFullSizeTheBitmapIsShownOneToOne) {
+    const TMyImage* image = form->Image();
+    EXPECT_GE(image->Width(), kFigureExtent.X);
+    EXPECT_GE(image->Height(), kFigureExtent.Y);
+    EXPECT_EQ(image->DisplayScale(), 1.0);
+    EXPECT_EQ(image->BitmapPixelAt(37, 51), Point(37, 51));
+    // What the control shows is the bitmap itself.
+    EXPECT_EQ(Shown(image).copy(0, 0, Canvas().Width(), Canvas().Height()), Snapshot());
+}
+
+TEST_F(LessonTest, AWindowTooSmallForTheFigureShowsItWholeScaledDown) {
+    const QImage drawn = Snapshot();
+    form->SetWindowState(wsNormal);
+    Settle();
+    const TMyImage* image = form->Image();
+    ASSERT_LT(image->Width(), Canvas().Width());
+    const double scale = std::min(double(image->Width()) / Canvas().Width(), double(image->Height()) / Canvas().Height());
+    EXPECT_DOUBLE_EQ(image->DisplayScale(), scale);
+    // The bitmap keeps its size and its pixels; only its display is scaled.
+    EXPECT_EQ(Snapshot(), drawn);
+
+    // Scene 0's red outline of ABHG runs along the left of the rectangle from
+    // (150 - 80, 30) down to (70, 150), so the scaled view shows reddish
+    // pixels around the scaled position of its middle, and the whole bitmap
+    // fits the control.
+    const QImage shown = Shown(image);
+    int reddish = 0;
+    const int cx = static_cast<int>(70 * scale), cy = static_cast<int>(90 * scale);
+    for (int y = cy - 4; y <= cy + 4; ++y)
+        for (int x = cx - 4; x <= cx + 4; ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.red() > c.green() + 40 && c.red() > c.blue() + 40) ++reddish;
+        }
+    EXPECT_GT(reddish, 0);
+    EXPECT_LE(std::ceil(Canvas().Width() * scale), image->Width());
+    EXPECT_LE(std::ceil(Canvas().Height() * scale), image->Height());
+
+    // A Ctrl-drag moves the view by the bitmap pixels under the mouse.
+    const TPoint from = image->BitmapPixelAt(100, 100), to = image->BitmapPixelAt(160, 100);
+    EXPECT_EQ(from, Point(static_cast<int32_t>(std::floor(100 / scale)), static_cast<int32_t>(std::floor(100 / scale))));
+    Press(100, 100);
+    Move(160, 100);  // the first move recentres on the record, then shifts
+    const TPoint origin = Origin();
+    Move(100, 100);
+    Release(100, 100);
+    EXPECT_EQ(Origin().X - origin.X, from.X - to.X);
+    EXPECT_EQ(Origin().Y, origin.Y);
+}
+
+TEST_F(LessonTest, TheSmallestWindowKeepsBothButtonsAndPanelsInReach) {
+    QWidget* window = form->Widget();
+    form->SetWindowState(wsNormal);
+    Settle();
+    window->resize(1, 1);
+    Settle();
+    EXPECT_EQ(window->size(), window->minimumSize());
+    EXPECT_GT(window->width(), 109);
+    const TButton* buttons[] = {form->ButtonNext, form->ButtonClose};
+    for (const TButton* b : buttons) {
+        const TPoint p = b->PositionIn(form);
+        EXPECT_GE(p.X, 0);
+        EXPECT_LE(p.X + b->Width(), window->width());
+        EXPECT_LE(p.Y + b->Height(), window->height());
+    }
+    // "次へ" stays above the panel that holds "終了".
+    EXPECT_LE(form->ButtonNext->PositionIn(form).Y + form->ButtonNext->Height(), form->PanelClose->PositionIn(form).Y);
+    EXPECT_EQ(form->PanelToi->Height(), 41);
+    EXPECT_EQ(form->PanelHint->Height(), 41);
+    EXPECT_GT(form->PanelToi->Width(), 300);
+}
+
+TEST_F(LessonTest, TheFocusedButtonShowsARingInTheHighlightColour) {
+    ASSERT_TRUE(form->ButtonNext->Focused());
+    const QImage focused = Shown(form->ButtonNext);
+    const QColor highlight = form->ButtonNext->Widget()->palette().color(QPalette::Highlight);
+    EXPECT_EQ(focused.pixelColor(3, 12), highlight);
+    EXPECT_EQ(focused.pixelColor(37, 3), highlight);
+    form->ButtonClose->Widget()->setFocus();
+    Settle();
+    const QImage unfocused = Shown(form->ButtonNext);
+    EXPECT_NE(unfocused.pixelColor(3, 12), highlight);
+}
+
+}  // namespace
