@@ -1,13 +1,13 @@
 #include "brush_fill.h"
 
-#include "pixel_rows.h"
+#include "bitmap.h"
 #include "vector_state.h"
 
 #include <algorithm>
 
-TRect FillRectWithBrush(QImage& image, const TRect& rect, const TBrushPaint& brush) {
+TRect FillRectWithBrush(TBitmap& image, const TRect& rect, const TBrushPaint& brush) {
     if (brush.style == bsClear) return {};
-    const TPixelRows rows(image);
+    TBitmap& rows = image;
     const TRect clipped{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, rows.Width()),
                         std::min(rect.Bottom, rows.Height())};
     if (clipped.Left >= clipped.Right || clipped.Top >= clipped.Bottom) return {};

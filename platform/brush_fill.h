@@ -5,8 +5,8 @@
 #include "brush_pattern.h"
 #include "graphics_types.h"
 
-class QImage;
+class TBitmap;
 
 // Paints the rectangle, clipped to the image. Returns the rectangle of
 // pixels the brush may have changed (empty when none).
-TRect FillRectWithBrush(QImage& image, const TRect& rect, const TBrushPaint& brush);
+TRect FillRectWithBrush(TBitmap& image, const TRect& rect, const TBrushPaint& brush);

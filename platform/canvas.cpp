@@ -2,10 +2,7 @@
 
 #include "brush_fill.h"
 #include "flood_fill.h"
-#include "pixel_rows.h"
 #include "raster_line.h"
-
-#include <QImage>
 
 #include <algorithm>
 #include <utility>
@@ -16,19 +13,14 @@ TBrushPaint PaintOf(const TBrush& brush) { return TBrushPaint{ColorToPixel(brush
 
 }  // namespace
 
-TCanvas::TCanvas(int32_t width, int32_t height)
-    : image_(std::make_unique<QImage>(width, height, QImage::Format_RGB32)) {
-    image_->fill(ColorToPixel(clWhite));
-}
+TCanvas::TCanvas(int32_t width, int32_t height) : bitmap_(width, height, ColorToPixel(clWhite)) {}
 
 TCanvas::~TCanvas() = default;
 
-int32_t TCanvas::Width() const { return image_->width(); }
-int32_t TCanvas::Height() const { return image_->height(); }
+int32_t TCanvas::Width() const { return bitmap_.Width(); }
+int32_t TCanvas::Height() const { return bitmap_.Height(); }
 
 TRect TCanvas::ClipRect() const { return TRect{0, 0, Width(), Height()}; }
-
-const QImage& TCanvas::Image() const { return *image_; }
 
 void TCanvas::MoveTo(int32_t X, int32_t Y) {
     Record({TCanvasCall::MoveTo, X, Y, 0, fsSurface, {}});
@@ -38,30 +30,29 @@ void TCanvas::MoveTo(int32_t X, int32_t Y) {
 void TCanvas::LineTo(int32_t X, int32_t Y) {
     Record({TCanvasCall::LineTo, X, Y, 0, fsSurface, {}});
     const TLinePen pen{ColorToPixel(Pen.Color), Pen.Width, Pen.Style};
-    const TRect painted = DrawLine(*image_, penPos_, Point(X, Y), pen);
+    const TRect painted = DrawLine(bitmap_, penPos_, Point(X, Y), pen);
     penPos_ = Point(X, Y);
     Changed(painted);
 }
 
 int32_t TCanvas::PenReach() const { return std::clamp(Pen.Width, 1, kMaxLineWidth); }
 
-void TCanvas::FillRect(const TRect& rect) { Changed(FillRectWithBrush(*image_, rect, PaintOf(Brush))); }
+void TCanvas::FillRect(const TRect& rect) { Changed(FillRectWithBrush(bitmap_, rect, PaintOf(Brush))); }
 
 TColor TCanvas::Pixel(int32_t X, int32_t Y) const {
     if (X < 0 || Y < 0 || X >= Width() || Y >= Height()) return -1;
-    const auto* row = reinterpret_cast<const uint32_t*>(std::as_const(*image_).scanLine(Y));
-    return PixelToColor(row[X]);
+    return PixelToColor(bitmap_.Row(Y)[X]);
 }
 
 void TCanvas::SetPixel(int32_t X, int32_t Y, TColor color) {
     if (X < 0 || Y < 0 || X >= Width() || Y >= Height()) return;
-    TPixelRows(*image_).Row(Y)[X] = ColorToPixel(color);
+    bitmap_.Row(Y)[X] = ColorToPixel(color);
     Changed(TRect{X, Y, X + 1, Y + 1});
 }
 
 void TCanvas::FloodFill(int32_t X, int32_t Y, TColor color, TFillStyle style) {
     Record({TCanvasCall::FloodFill, X, Y, color, style, {}});
-    Changed(FloodFillWithBrush(*image_, Point(X, Y), ColorToPixel(color), style, PaintOf(Brush)));
+    Changed(FloodFillWithBrush(bitmap_, Point(X, Y), ColorToPixel(color), style, PaintOf(Brush)));
 }
 
 void TCanvas::Changed(const TRect& rect) {

@@ -3,15 +3,13 @@
 // it paints is exactly the pen, brush or font colour, which the polygon fill
 // and the pixel tests rely on.
 
+#include "bitmap.h"
 #include "colors.h"
 #include "graphics_types.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
-
-class QImage;
 
 struct TPen {
     TColor Color = clBlack;
@@ -104,13 +102,13 @@ public:
     std::function<void(const TRect&)> OnChange;
 
     // The bitmap, for the control that shows it.
-    const QImage& Image() const;
+    const TBitmap& Bitmap() const { return bitmap_; }
 
 private:
     void Changed(const TRect& rect);
     void Record(TCanvasCall call);
 
-    std::unique_ptr<QImage> image_;
+    TBitmap bitmap_;
     TPoint penPos_;
     TCanvasCallLog* log_ = nullptr;
 };

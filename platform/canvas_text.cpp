@@ -49,10 +49,11 @@ void TCanvas::TextOut(int32_t X, int32_t Y, const std::string& text) {
     if (Brush.Style == bsSolid) {
         const TRect cell{X, Y, static_cast<int32_t>(std::min<int64_t>(X + width, Width())),
                          static_cast<int32_t>(std::min<int64_t>(Y + height, Height()))};
-        FillRectWithBrush(*image_, cell, TBrushPaint{ColorToPixel(Brush.Color), bsSolid});
+        FillRectWithBrush(bitmap_, cell, TBrushPaint{ColorToPixel(Brush.Color), bsSolid});
     }
     {
-        QPainter painter(image_.get());
+        QImage view = QtImageView(bitmap_);
+        QPainter painter(&view);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(font);

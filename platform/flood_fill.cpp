@@ -1,6 +1,6 @@
 #include "flood_fill.h"
 
-#include "pixel_rows.h"
+#include "bitmap.h"
 #include "vector_state.h"
 
 #include <algorithm>
@@ -144,7 +144,7 @@ struct PendingRun {
 template <TFillStyle Style, class P>
 class Search {
 public:
-    Search(QImage& image, uint32_t pixel, P paint, const TSpanVisitor* visit)
+    Search(TBitmap& image, uint32_t pixel, P paint, const TSpanVisitor* visit)
         : rows_(image), match_(pixel), paint_(paint), visited_(rows_.Width(), rows_.Height()), visit_(visit),
           bounds_{rows_.Width(), rows_.Height(), 0, 0} {}
 
@@ -211,7 +211,7 @@ private:
         }
     }
 
-    TPixelRows rows_;
+    TBitmap& rows_;
     Match<Style> match_;
     P paint_;
     VisitedMask visited_;
@@ -221,8 +221,8 @@ private:
 };
 
 template <class P>
-TRect Fill(QImage& image, TPoint seed, uint32_t pixel, TFillStyle style, P paint, const TSpanVisitor* visit) {
-    if (seed.X < 0 || seed.Y < 0 || seed.X >= image.width() || seed.Y >= image.height()) return {};
+TRect Fill(TBitmap& image, TPoint seed, uint32_t pixel, TFillStyle style, P paint, const TSpanVisitor* visit) {
+    if (!image.Contains(seed.X, seed.Y)) return {};
     ClearUpperVectorState();
     if (style == fsSurface) return Search<fsSurface, P>(image, pixel, paint, visit).Run(seed);
     return Search<fsBorder, P>(image, pixel, paint, visit).Run(seed);
@@ -230,11 +230,11 @@ TRect Fill(QImage& image, TPoint seed, uint32_t pixel, TFillStyle style, P paint
 
 }  // namespace
 
-TRect FloodVisit(QImage& image, TPoint seed, uint32_t pixel, TFillStyle style, const TSpanVisitor& visit) {
+TRect FloodVisit(TBitmap& image, TPoint seed, uint32_t pixel, TFillStyle style, const TSpanVisitor& visit) {
     return Fill(image, seed, pixel, style, NoPaint{}, &visit);
 }
 
-TRect FloodFillWithBrush(QImage& image, TPoint seed, uint32_t pixel, TFillStyle style, const TBrushPaint& brush) {
+TRect FloodFillWithBrush(TBitmap& image, TPoint seed, uint32_t pixel, TFillStyle style, const TBrushPaint& brush) {
     switch (brush.style) {
     case bsSolid: return Fill(image, seed, pixel, style, SolidPaint{brush.pixel}, nullptr);
     case bsFDiagonal:

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-class QImage;
+class TBitmap;
 
 // Receives one run of the region: row y, pixels left .. end - 1.
 using TSpanVisitor = std::function<void(int32_t y, int32_t left, int32_t end)>;
@@ -28,9 +28,9 @@ using TSpanVisitor = std::function<void(int32_t y, int32_t left, int32_t end)>;
 //
 // A seed outside the bitmap, or on a pixel that does not match, visits
 // nothing. Returns the bounding rectangle of the region (empty when none).
-TRect FloodVisit(QImage& image, TPoint seed, uint32_t pixel, TFillStyle style, const TSpanVisitor& visit);
+TRect FloodVisit(TBitmap& image, TPoint seed, uint32_t pixel, TFillStyle style, const TSpanVisitor& visit);
 
 // Paints the region FloodVisit finds with the brush: hatched brushes paint
 // only their lines. Each run is painted in the same pass that finds it.
 // Returns the region's bounding rectangle (empty when nothing was painted).
-TRect FloodFillWithBrush(QImage& image, TPoint seed, uint32_t pixel, TFillStyle style, const TBrushPaint& brush);
+TRect FloodFillWithBrush(TBitmap& image, TPoint seed, uint32_t pixel, TFillStyle style, const TBrushPaint& brush);

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "key_map.h"
+#include "qt_convert.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -55,7 +56,7 @@ protected:
             painter.fillRect(area, palette().color(QPalette::Window));
             return;
         }
-        const QImage& image = owner_->Canvas().Image();
+        const QImage image = QtImageView(owner_->Canvas().Bitmap());
         const double scale = owner_->DisplayScale();
         QRect shown = image.rect();
         if (scale == 1.0) {

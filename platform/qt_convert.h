@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QString>
 
 #include <string>
@@ -14,6 +15,17 @@
 inline QColor ToQColor(TColor color) { return QColor::fromRgb(ColorToPixel(color)); }
 
 inline QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The bitmap as a Qt image over the same pixels, without a copy; it must
+// not outlive the bitmap.
+inline QImage QtImageView(TBitmap& bitmap) {
+    return QImage(reinterpret_cast<uchar*>(bitmap.Row(0)), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
+                  QImage::Format_RGB32);
+}
+inline QImage QtImageView(const TBitmap& bitmap) {
+    return QImage(reinterpret_cast<const uchar*>(bitmap.Row(0)), bitmap.Width(), bitmap.Height(),
+                  bitmap.BytesPerLine(), QImage::Format_RGB32);
+}
 
 enum class TTextSmoothing { Antialiased, Crisp };
 

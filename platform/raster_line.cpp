@@ -1,6 +1,6 @@
 #include "raster_line.h"
 
-#include "pixel_rows.h"
+#include "bitmap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,9 +149,9 @@ std::vector<TPoint> LinePath(TPoint from, TPoint to, const TRect& window) {
     return path;
 }
 
-TRect DrawLine(QImage& image, TPoint from, TPoint to, const TLinePen& pen) {
+TRect DrawLine(TBitmap& image, TPoint from, TPoint to, const TLinePen& pen) {
     if (pen.style == psClear) return {};
-    const TPixelRows rows(image);
+    TBitmap& rows = image;
     const int32_t width = std::clamp(pen.width, 1, kMaxLineWidth);
     // Each path pixel (x, y) paints the square from (x - before, y - before)
     // to (x + after, y + after); a 2-pixel pen grows right and down.

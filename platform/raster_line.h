@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-class QImage;
+class TBitmap;
 
 struct TLinePen {
     uint32_t pixel = 0;  // in the bitmap's layout, see ColorToPixel
@@ -34,4 +34,4 @@ std::vector<TPoint> LinePath(TPoint from, TPoint to, const TRect& window);
 // Draws the line with the pen, clipped to the image. psDot paints every other
 // path pixel from the start, psDash 18 on and 6 off, psClear nothing. Returns
 // the bounding rectangle of the painted pixels (empty when none).
-TRect DrawLine(QImage& image, TPoint from, TPoint to, const TLinePen& pen);
+TRect DrawLine(TBitmap& image, TPoint from, TPoint to, const TLinePen& pen);

@@ -12,7 +12,7 @@ const TPoint kSceneOrigin{150, 150};
 class KeyboardTest : public LessonTest {
 protected:
     // Nothing a key could have changed has changed.
-    void ExpectUntouched(const QImage& picture) const {
+    void ExpectUntouched(const TBitmap& picture) const {
         EXPECT_EQ(Tag(), 1);
         EXPECT_EQ(form->PanelHint->Caption(), "");
         EXPECT_EQ(Origin(), kSceneOrigin);
@@ -25,7 +25,7 @@ protected:
 
 TEST_F(KeyboardTest, NextHoldsTheFocusFromTheStartAndTabKeepsItThere) {
     EXPECT_EQ(form->ActiveControl(), form->ButtonNext);
-    const QImage picture = Snapshot();
+    const TBitmap picture = Snapshot();
     PressKey(Qt::Key_Tab);
     EXPECT_EQ(form->ActiveControl(), form->ButtonNext);
     PressKey(Qt::Key_Tab, Qt::ShiftModifier);
@@ -58,7 +58,7 @@ TEST_F(KeyboardTest, OtherKeysPressNothingAndMoveNothing) {
         {"Alt+F4", Qt::Key_F4, Qt::AltModifier},
         {"Page Down", Qt::Key_PageDown, Qt::NoModifier},
     };
-    const QImage picture = Snapshot();
+    const TBitmap picture = Snapshot();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PressKey(c.key, c.mods);
@@ -82,7 +82,7 @@ TEST_F(KeyboardTest, ArrowsWithoutAltMoveTheFocusBetweenNextAndTheClosePanel) {
         {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier},
         {"Shift+Ctrl+Down", Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier},
     };
-    const QImage picture = Snapshot();
+    const TBitmap picture = Snapshot();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PressKey(c.key, c.mods);
@@ -94,7 +94,7 @@ TEST_F(KeyboardTest, ArrowsWithoutAltMoveTheFocusBetweenNextAndTheClosePanel) {
 }
 
 TEST_F(KeyboardTest, EnterWithTheFocusOffNextPressesNothing) {
-    const QImage picture = Snapshot();
+    const TBitmap picture = Snapshot();
     PressKey(Qt::Key_Down);
     ASSERT_EQ(form->ActiveControl(), form->PanelClose);
     PressKey(Qt::Key_Return);

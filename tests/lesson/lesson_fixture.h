@@ -18,8 +18,12 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// A failed comparison of bitmaps prints their sizes, not their pixels.
+inline void PrintTo(const TBitmap& b, std::ostream* os) { *os << b.Width() << " x " << b.Height() << " bitmap"; }
 
 class LessonTest : public ::testing::Test {
 protected:
@@ -91,7 +95,7 @@ protected:
 
     TCanvas& Canvas() const { return form->Image()->Canvas(); }
     TColor Pixel(int x, int y) const { return Canvas().Pixel(x, y); }
-    QImage Snapshot() const { return Canvas().Image().copy(); }
+    TBitmap Snapshot() const { return Canvas().Bitmap(); }
     TPoint Origin() const { return form->Image()->Origin(); }
     int32_t Tag() const { return form->ButtonNext->Tag; }
 

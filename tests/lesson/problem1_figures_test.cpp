@@ -3,6 +3,7 @@
 // 350 and those of scene 2 in the band y 430 to 550.
 
 #include "figure_probes.h"
+#include "qt_convert.h"
 
 namespace {
 
@@ -35,10 +36,10 @@ TEST_F(Problem1FigureTest, SceneZeroOutlinesAbhgInRedAndEbcfInBlueOverTheBlackFi
 }
 
 TEST_F(Problem1FigureTest, SceneOneHatchesThreePairsOfTrianglesAndKeepsSceneZero) {
-    const QImage before = Snapshot();
+    const TBitmap before = Snapshot();
     ClickNext();
     // Scene 0's figure above the band is untouched.
-    EXPECT_EQ(Snapshot().copy(0, 0, 400, 200), before.copy(0, 0, 400, 200));
+    EXPECT_EQ(QtImageView(Snapshot()).copy(0, 0, 400, 200), QtImageView(before).copy(0, 0, 400, 200));
     ExpectPixels({
         {"copy 1: A", 70, 230, {clRed}},
         {"copy 1: C", 270, 350, {clBlue}},

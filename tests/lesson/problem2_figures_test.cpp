@@ -26,7 +26,7 @@ TEST_F(Problem2FigureTest, ScenesThreeAndFourDrawTheSameBlueRectangleWithARedSid
         {"right of CD", Box16(580, 200), Hatch::None, Hatch::None},
         {"below BC", Box16(500, 330), Hatch::None, Hatch::None},
     });
-    const QImage scene3 = Snapshot();
+    const TBitmap scene3 = Snapshot();
     ClickNext();
     EXPECT_EQ(Snapshot(), scene3) << "scene 4 clears and draws the same picture";
 }

@@ -68,7 +68,7 @@ TEST_F(ScriptTest, TwoPassesShowEveryStepsTextsAndCountTheSteps) {
 
 TEST_F(ScriptTest, TheClosingStepKeepsSceneTenAndTheNextClickClearsForSceneZero) {
     ClickNext(10);
-    const QImage scene10 = Snapshot();
+    const TBitmap scene10 = Snapshot();
     ClickNext();
     ASSERT_EQ(Tag(), 0);
     EXPECT_EQ(Snapshot(), scene10) << "the closing step draws nothing";
@@ -127,7 +127,7 @@ TEST_F(ScriptTest, AClickOnACounterOutsideTheScriptShowsTheClosingText) {
 
 TEST_F(ScriptTest, ACounterAtTheIntegerLimitReportsOverflowAndChangesNothing) {
     form->ButtonNext->Tag = INT32_MAX;
-    const QImage before = Snapshot();
+    const TBitmap before = Snapshot();
     ClickNext();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Integer overflow");

@@ -5,6 +5,7 @@
 #include "lesson_fixture.h"
 
 #include "figure_extent.h"
+#include "qt_convert.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -22,11 +23,11 @@ TEST_F(LessonTest, AtFullSizeTheBitmapIsShownOneToOne) {
     EXPECT_EQ(image->DisplayScale(), 1.0);
     EXPECT_EQ(image->BitmapPixelAt(37, 51), Point(37, 51));
     // What the control shows is the bitmap itself.
-    EXPECT_EQ(Shown(image).copy(0, 0, Canvas().Width(), Canvas().Height()), Snapshot());
+    EXPECT_EQ(Shown(image).copy(0, 0, Canvas().Width(), Canvas().Height()), QtImageView(Canvas().Bitmap()));
 }
 
 TEST_F(LessonTest, AWindowTooSmallForTheFigureShowsItWholeScaledDown) {
-    const QImage drawn = Snapshot();
+    const TBitmap drawn = Snapshot();
     form->SetWindowState(wsNormal);
     Settle();
     const TMyImage* image = form->Image();

@@ -41,7 +41,7 @@ TEST_F(ViewNavigationTest, StartUpSetsTheUnitAndRecordsTheWorldOriginAtTheCentre
     // The record still says (0, 0) although scene 0 moved the origin: a
     // resize puts the world origin back on the centre pixel, where start-up
     // had it before scene 0 drew.
-    const QImage picture = Snapshot();
+    const TBitmap picture = Snapshot();
     ResizeToSameSize();
     ExpectView(kCentre, 0, 0);
     EXPECT_EQ(Snapshot(), picture);
@@ -50,7 +50,7 @@ TEST_F(ViewNavigationTest, StartUpSetsTheUnitAndRecordsTheWorldOriginAtTheCentre
 TEST_F(ViewNavigationTest, ResizesKeepTheRecordedCentreOnTheCentrePixelWithoutRedrawing) {
     PressKey(Qt::Key_Left, Qt::AltModifier);
     ClickNext();  // scene 1 sets its own origins; the record stays (-2, 0)
-    const QImage picture = Snapshot();
+    const TBitmap picture = Snapshot();
     ResizeToSameSize();
     ExpectView(FromCentre(80, 0), -2, 0);
 
@@ -70,7 +70,7 @@ TEST_F(ViewNavigationTest, ResizesKeepTheRecordedCentreOnTheCentrePixelWithoutRe
 }
 
 TEST_F(ViewNavigationTest, ACtrlDragMovesTheOriginWithTheMouseUntilARelease) {
-    const QImage picture = Snapshot();
+    const TBitmap picture = Snapshot();
     Press(100, 100);
     EXPECT_TRUE(form->Dragging());
     ExpectView(kSceneOrigin, 0, 0);
@@ -127,7 +127,7 @@ TEST_F(ViewNavigationTest, WhatStartsAndEndsADrag) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(Reopen());
-        const QImage picture = Snapshot();
+        const TBitmap picture = Snapshot();
         for (const Mouse& m : c.events) {
             switch (m.kind) {
             case kPress: Press(m.x, m.y, m.mods, m.button); break;
@@ -183,7 +183,7 @@ TEST_F(ViewNavigationTest, AltArrowsMoveTheCentreTwoUnitsAndTwentyWithShift) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(Reopen());
-        const QImage picture = Snapshot();
+        const TBitmap picture = Snapshot();
         // The first press starts from the record, not from scene 0's origin;
         // the second finds them matching and moves the origin by one step.
         PressKey(c.key, c.mods);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 
 #include <vector>
 
@@ -13,7 +12,8 @@ namespace {
 TEST(Canvas, StartsWhiteAndClipsToItsBitmap) {
     TCanvas canvas(7, 5);
     EXPECT_EQ(canvas.ClipRect(), (TRect{0, 0, 7, 5}));
-    EXPECT_EQ(canvas.Image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(canvas.Bitmap().Width(), 7);
+    EXPECT_EQ(canvas.Bitmap().Height(), 5);
     EXPECT_EQ(CountPixels(canvas, clWhite), 35);
 }
 

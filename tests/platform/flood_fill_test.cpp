@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
+#include "bitmap.h"
 
 #include <deque>
 #include <limits>
@@ -219,23 +219,23 @@ protected:
         const int grayEvery = sparse ? 50 : 10;
         std::mt19937 random(seed);
         std::uniform_int_distribution<int> percent(0, 999);
-        image_ = QImage(kWidth, kHeight, QImage::Format_RGB32);
+        image_ = TBitmap(kWidth, kHeight, kOpen);
         for (int32_t y = 0; y < kHeight; ++y) {
             for (int32_t x = 0; x < kWidth; ++x) {
                 const int p = percent(random);
-                image_.setPixel(x, y, p < wallPercent * 10 ? kWall : p % grayEvery == 0 ? kOther : kOpen);
+                image_.Row(y)[x] = p < wallPercent * 10 ? kWall : p % grayEvery == 0 ? kOther : kOpen;
             }
         }
     }
 
-    bool Matches(QRgb pixel, uint32_t color, TFillStyle style) const {
+    bool Matches(uint32_t pixel, uint32_t color, TFillStyle style) const {
         return style == fsSurface ? pixel == color : pixel != color;
     }
 
     // Breadth-first search through the four neighbours.
     std::vector<bool> Reference(TPoint seed, uint32_t color, TFillStyle style) const {
         std::vector<bool> region(kWidth * kHeight, false);
-        if (!Matches(image_.pixel(seed.X, seed.Y), color, style)) return region;
+        if (!Matches(image_.Row(seed.Y)[seed.X], color, style)) return region;
         std::deque<TPoint> queue{seed};
         region[seed.Y * kWidth + seed.X] = true;
         while (!queue.empty()) {
@@ -244,7 +244,7 @@ protected:
             const TPoint next[] = {{p.X - 1, p.Y}, {p.X + 1, p.Y}, {p.X, p.Y - 1}, {p.X, p.Y + 1}};
             for (const TPoint& q : next) {
                 if (q.X < 0 || q.Y < 0 || q.X >= kWidth || q.Y >= kHeight) continue;
-                if (region[q.Y * kWidth + q.X] || !Matches(image_.pixel(q.X, q.Y), color, style)) continue;
+                if (region[q.Y * kWidth + q.X] || !Matches(image_.Row(q.Y)[q.X], color, style)) continue;
                 region[q.Y * kWidth + q.X] = true;
                 queue.push_back(q);
             }
@@ -252,7 +252,7 @@ protected:
         return region;
     }
 
-    QImage image_;
+    TBitmap image_{kWidth, kHeight, kOpen};
 };
 
 TEST_F(FloodVisitMaze, VisitsEachPixelOfTheReferenceRegionOnce) {
@@ -282,7 +282,7 @@ TEST_F(FloodVisitMaze, VisitsEachPixelOfTheReferenceRegionOnce) {
             FloodVisit(image_, start, c.color, c.style, [&](int32_t y, int32_t left, int32_t end) {
                 for (int32_t x = left; x < end; ++x) {
                     ++visits[y * kWidth + x];
-                    if (c.repaint) image_.setPixel(x, y, c.paint);
+                    if (c.repaint) image_.Row(y)[x] = c.paint;
                 }
             });
             int count = 0;
@@ -317,7 +317,7 @@ TEST_F(FloodVisitMaze, BrushPaintsExactlyTheReferenceRegion) {
     for (unsigned seed = 1; seed <= kMazes; ++seed) {
         for (const BrushCase& c : cases) {
             MakeMaze(seed);
-            const QImage before = image_.copy();
+            const TBitmap before = image_;
             const TPoint start{static_cast<int32_t>(seed * 5 % kWidth), static_cast<int32_t>(seed * 13 % kHeight)};
             SCOPED_TRACE(testing::Message() << "maze " << seed << " mode " << c.style << " brush " << c.brush.style
                                             << " " << std::hex << c.brush.pixel);
@@ -327,7 +327,7 @@ TEST_F(FloodVisitMaze, BrushPaintsExactlyTheReferenceRegion) {
             for (int32_t y = 0; y < kHeight; ++y) {
                 for (int32_t x = 0; x < kWidth; ++x) {
                     const bool painted = region[y * kWidth + x] && BrushPaintsPixel(c.brush.style, x, y);
-                    wrong += image_.pixel(x, y) != (painted ? c.brush.pixel : before.pixel(x, y));
+                    wrong += image_.Row(y)[x] != (painted ? c.brush.pixel : before.Row(y)[x]);
                 }
             }
             EXPECT_EQ(wrong, 0);

@@ -6,8 +6,6 @@
 
 #include "checked_math.h"
 
-#include <QImage>
-
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -119,7 +117,7 @@ TEST_F(BoundedGridTest, VisitingOnlyVisibleLinesPaintsWhatEveryLineWouldAndFails
             });
             EXPECT_EQ(raised, expected);
             EXPECT_EQ(canvas().PenPos(), other->Canvas().PenPos());
-            EXPECT_TRUE(canvas().Image() == other->Canvas().Image());
+            EXPECT_TRUE(canvas().Bitmap() == other->Canvas().Bitmap());
         }
     }
 }
