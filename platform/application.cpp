@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "errors.h"
 #include "form.h"
+#include "qt_text_rasterizer.h"
 
 #include <QApplication>
 #include <QFont>
@@ -86,6 +87,8 @@ void TApplication::Initialize() {
         qInstallMessageHandler(gPreviousHandler);
         PassOnHeldMessages();
         InstallAccessibility();
+        static TQtTextRasterizer text;
+        SetTextRasterizer(&text);
     }
     RegisterFontSubstitutes();
 }

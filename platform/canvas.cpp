@@ -3,8 +3,11 @@
 #include "brush_fill.h"
 #include "flood_fill.h"
 #include "raster_line.h"
+#include "text_rasterizer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -53,6 +56,38 @@ void TCanvas::SetPixel(int32_t X, int32_t Y, TColor color) {
 void TCanvas::FloodFill(int32_t X, int32_t Y, TColor color, TFillStyle style) {
     Record({TCanvasCall::FloodFill, X, Y, color, style, {}});
     Changed(FloodFillWithBrush(bitmap_, Point(X, Y), ColorToPixel(color), style, PaintOf(Brush)));
+}
+
+int32_t TFont::PixelHeight() const {
+    // 96 pixels per inch, 72 points per inch; halves round away from zero.
+    const long long pixels = std::llround(static_cast<double>(Size) * 96.0 / 72.0);
+    return static_cast<int32_t>(std::clamp<long long>(pixels, std::numeric_limits<int32_t>::min(),
+                                                      std::numeric_limits<int32_t>::max()));
+}
+
+int32_t TCanvas::TextWidth(const std::string& text) const { return TextRasterizer().Width(Font, text); }
+
+int32_t TCanvas::TextHeight(const std::string&) const { return TextRasterizer().LineHeight(Font); }
+
+void TCanvas::TextOut(int32_t X, int32_t Y, const std::string& text) {
+    Record({TCanvasCall::TextOut, X, Y, 0, fsSurface, text});
+
+    const int64_t width = TextWidth(text), height = TextHeight(text);
+    // Glyphs may reach beyond their cell (italics, overhanging letters), by
+    // less than the line height.
+    const int64_t left = int64_t{X} - height, top = int64_t{Y} - height;
+    const int64_t right = int64_t{X} + width + height, bottom = int64_t{Y} + 2 * height;
+    if (right <= 0 || bottom <= 0 || left >= Width() || top >= Height()) return;
+
+    if (Brush.Style == bsSolid) {
+        const TRect cell{X, Y, static_cast<int32_t>(std::min<int64_t>(X + width, Width())),
+                         static_cast<int32_t>(std::min<int64_t>(Y + height, Height()))};
+        FillRectWithBrush(bitmap_, cell, TBrushPaint{ColorToPixel(Brush.Color), bsSolid});
+    }
+    TextRasterizer().Draw(bitmap_, X, Y, Font, text);
+    Changed(TRect{static_cast<int32_t>(std::max<int64_t>(left, 0)), static_cast<int32_t>(std::max<int64_t>(top, 0)),
+                  static_cast<int32_t>(std::min<int64_t>(right, Width())),
+                  static_cast<int32_t>(std::min<int64_t>(bottom, Height()))});
 }
 
 void TCanvas::Changed(const TRect& rect) {
