@@ -77,8 +77,9 @@ TApplication::~TApplication() {
     if (gApplication == this) gApplication = nullptr;
 }
 
-void TApplication::Initialize() {
+void TApplication::Initialize(TDisplay display) {
     if (!qapp_) {
+        if (display == TDisplay::None) qputenv("QT_QPA_PLATFORM", "offscreen");
         QCoreApplication::setApplicationName(kProgramName);
         QGuiApplication::setDesktopFileName(kProgramName);
         gHeldMessages.clear();

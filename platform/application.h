@@ -16,7 +16,10 @@ public:
     ~TApplication();
 
     // Creates the window-system connection and registers the font faces.
-    void Initialize();
+    // Without a window no display is needed: the forms can still be laid
+    // out and drawn, but not shown.
+    enum class TDisplay { Window, None };
+    void Initialize(TDisplay display = TDisplay::Window);
 
     // Creates a form; the first one becomes the main form.
     template <class T>

@@ -190,6 +190,13 @@ void TForm::ApplyGeometry() {
     // geometry is applied when the window is shown.
 }
 
+void TForm::LayOutWithoutWindow(int32_t width, int32_t height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    Realign();
+    if (OnResize) Dispatch([this] { OnResize(this); });
+}
+
 void TForm::WindowResized(int32_t width, int32_t height) {
     if (!shown_) return;
     const QRect g = Widget()->geometry();

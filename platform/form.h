@@ -80,6 +80,10 @@ public:
     // Returns true when the key was consumed.
     bool RouteKey(Word key, TShiftState shift);
 
+    // Lays the form out at the given client size and raises OnResize as a
+    // window of that size would, without showing a window.
+    void LayOutWithoutWindow(int32_t width, int32_t height);
+
     // Called by the window on a resize from the window system.
     void WindowResized(int32_t width, int32_t height);
     // Called by the window when the window system changes the state.

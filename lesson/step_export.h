@@ -1,0 +1,18 @@
+#pragma once
+// The lesson's pictures as files, for handouts and for comparing builds:
+// the surface's bitmap after every step of two passes through the script.
+
+#include "form_main.h"
+
+#include <string>
+#include <vector>
+
+// The client size of the window whose surface the pictures show: a
+// maximised window on a 1600 x 1000 screen.
+inline constexpr int32_t kExportWidth = 1600, kExportHeight = 1000;
+
+// Lays the form out without showing it, then writes the bitmap after each of
+// the twelve steps (scenes 0 to 10 and the closing text) of two passes into
+// `dir`, as pass1-step00.png to pass2-step11.png. Returns the paths written.
+// A file that cannot be written raises an Exception.
+std::vector<std::string> ExportSteps(TFormMain& form, const std::string& dir);

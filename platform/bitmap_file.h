@@ -1,0 +1,10 @@
+#pragma once
+// Bitmaps written to image files.
+
+#include "bitmap.h"
+
+#include <string>
+
+// Writes the bitmap as a PNG file; a file that cannot be written raises an
+// Exception that names it.
+void SaveBitmapPng(const TBitmap& bitmap, const std::string& path);

@@ -1,0 +1,83 @@
+#!/usr/bin/python3
+"""mordune --export-steps DIR: the pictures of both passes, without a display.
+
+Writes the 24 pictures into a scratch folder and checks their names and
+size, that every pixel is one of the lesson's exact colours (nothing is
+antialiased), and two facts of the script: scene 4 draws the same picture as
+scene 3, and the closing step draws nothing. A folder that cannot be written
+is one line on stderr and exit code 1; a missing folder is a usage error.
+
+Usage: export_steps_test.py PATH/TO/mordune
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+from PIL import Image
+
+# White, black, the gray of the grids, red, blue and the temporary outline
+# colours never left behind are not among them.
+LESSON_COLOURS = {(255, 255, 255), (0, 0, 0), (128, 128, 128), (255, 0, 0), (0, 0, 255)}
+SURFACE_SIZE = (1600 - 109 - 2, 1000 - 82 - 2)
+
+
+def run(program, args, runtime_dir):
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env["XDG_RUNTIME_DIR"] = runtime_dir
+    res = subprocess.run([program] + args, env=env, capture_output=True, text=True, timeout=60)
+    return res.returncode, res.stdout, res.stderr
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    program = sys.argv[1]
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="mordune-export-") as scratch:
+        runtime_dir = os.path.join(scratch, "runtime")
+        os.mkdir(runtime_dir, 0o700)
+        out_dir = os.path.join(scratch, "steps")
+        os.mkdir(out_dir)
+        rc, out, err = run(program, ["--export-steps", out_dir], runtime_dir)
+        names = ["pass%d-step%02d.png" % (p, s) for p in (1, 2) for s in range(12)]
+        if rc != 0:
+            failures.append("export failed with %d: %s" % (rc, err))
+        elif sorted(os.listdir(out_dir)) != names:
+            failures.append("files written: %s" % sorted(os.listdir(out_dir)))
+        elif out.split() != [os.path.join(out_dir, n) for n in names]:
+            failures.append("paths printed: %r" % out)
+        else:
+            pictures = {}
+            for name in names:
+                image = Image.open(os.path.join(out_dir, name)).convert("RGB")
+                pictures[name] = image.tobytes()
+                if image.size != SURFACE_SIZE:
+                    failures.append("%s is %s, not %s" % (name, image.size, SURFACE_SIZE))
+                strange = {c for _, c in image.getcolors(maxcolors=1 << 16) or []} - LESSON_COLOURS
+                if strange:
+                    failures.append("%s has colours outside the lesson's: %s" % (name, sorted(strange)[:5]))
+            for same, why in ((("pass1-step03.png", "pass1-step04.png"), "scene 4 redraws scene 3"),
+                              (("pass1-step10.png", "pass1-step11.png"), "the closing step draws nothing"),
+                              (("pass2-step10.png", "pass2-step11.png"), "the closing step draws nothing")):
+                if pictures[same[0]] != pictures[same[1]]:
+                    failures.append("%s and %s differ, but %s" % (same + (why,)))
+            if pictures["pass1-step00.png"] == pictures["pass1-step01.png"]:
+                failures.append("scene 1 drew nothing new")
+
+        rc, out, err = run(program, ["--export-steps", os.path.join(scratch, "missing", "folder")], runtime_dir)
+        if rc != 1 or not err.rstrip().splitlines()[-1].startswith("mordune: Cannot write "):
+            failures.append("an unwritable folder gave %d: %r" % (rc, err))
+        rc, out, err = run(program, ["--export-steps"], runtime_dir)
+        if rc != 2 or not err.startswith("mordune: --export-steps needs a folder"):
+            failures.append("a missing folder gave %d: %r" % (rc, err))
+
+    for failure in failures:
+        print("FAILED:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
