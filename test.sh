@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 tools/ensure-packages.sh build-essential cmake ninja-build qt6-base-dev \
   fonts-ipafont-gothic fonts-ipafont-mincho \
   googletest libgtest-dev libbenchmark-dev \
-  xvfb xdotool imagemagick python3-pil x11-utils \
+  xvfb xdotool imagemagick python3-pil x11-utils dbus at-spi2-core python3-pyatspi \
   desktop-file-utils appstream dpkg-dev file groff-base
 tools/build.sh
 cd build

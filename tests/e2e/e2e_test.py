@@ -87,11 +87,15 @@ def colour_name(c):
 
 
 class Session:
-    """Owns the Xvfb and mordune processes; always ends both."""
+    """Owns the Xvfb and mordune processes; always ends both. screen is the
+    Xvfb's size in pixels; env adds variables for the program and the X
+    clients (e.g. QT_SCALE_FACTOR)."""
 
-    def __init__(self, program, outdir):
+    def __init__(self, program, outdir, screen=(SCREEN_W, SCREEN_H), env=None):
         self.program = program
         self.outdir = outdir
+        self.screen = screen
+        self.extra_env = dict(env or {})
         self.xvfb = None
         self.app = None
         self.display = None
@@ -107,7 +111,7 @@ class Session:
             # and write it to the pipe once it accepts connections.
             self.xvfb = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_fd),
-                 "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H),
+                 "-screen", "0", "%dx%dx24" % self.screen,
                  "-dpi", "96", "-nolisten", "tcp", "-noreset"],
                 stdout=xlog, stderr=subprocess.STDOUT,
                 pass_fds=(write_fd,), preexec_fn=die_with_parent)
@@ -145,6 +149,7 @@ class Session:
         self.runtime_dir = tempfile.mkdtemp(prefix="mordune-e2e-")
         os.chmod(self.runtime_dir, 0o700)
         env["XDG_RUNTIME_DIR"] = self.runtime_dir
+        env.update(self.extra_env)
         self.env = env
 
     def start_app(self):
@@ -227,44 +232,52 @@ def settle(session, first, box, deadline):
         prev = cur
 
 
-def wait_for_change(session, before, what):
-    """Waits until the lesson area differs from before, then until it settles."""
+def wait_for_change(session, before, what, box=LESSON_BOX):
+    """Waits until box (the lesson area) differs from before, then until it settles."""
     deadline = time.monotonic() + STEP_TIMEOUT
-    old = region_bytes(before, LESSON_BOX)
+    old = region_bytes(before, box)
     while True:
         session.check_alive()
         cur = session.capture()
-        if region_bytes(cur, LESSON_BOX) != old:
-            return settle(session, cur, LESSON_BOX, deadline)
+        if region_bytes(cur, box) != old:
+            return settle(session, cur, box, deadline)
         if time.monotonic() > deadline:
             cur.save(os.path.join(session.outdir, "timeout-%s.png" % what.replace(" ", "-")))
             raise TestFailure("%s: the window did not change within %d s" % (what, STEP_TIMEOUT))
 
 
-def wait_for_start(session):
-    deadline = time.monotonic() + START_TIMEOUT
-    wid = None
-    while wid is None:
+def wait_for_window(session, deadline):
+    """The id of the program's main window once it is mapped."""
+    while True:
         session.check_alive()
         res = session.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_SEARCH])
         ids = res.stdout.decode().split()
         if ids:
-            wid = ids[0]
-            break
+            return ids[0]
         if time.monotonic() > deadline:
             raise TestFailure("no window titled *%s* appeared within %d s" % (WINDOW_SEARCH, START_TIMEOUT))
         time.sleep(0.1)
-    # Mapped is not yet drawn: wait until scene 0's outline is on the
-    # screen and the picture no longer changes.
+
+
+def wait_for_picture(session, drawn, deadline):
+    """Mapped is not yet drawn: captures until drawn(img) holds and the
+    whole screen no longer changes."""
     while True:
         session.check_alive()
         img = session.capture()
-        if px(img, 70, 30) == RED:
-            return wid, settle(session, img, (0, 0, SCREEN_W, SCREEN_H), deadline)
+        if drawn(img):
+            return settle(session, img, (0, 0) + tuple(session.screen), deadline)
         if time.monotonic() > deadline:
             img.save(os.path.join(session.outdir, "startup-timeout.png"))
             raise TestFailure("scene 0 was not drawn within %d s" % START_TIMEOUT)
         time.sleep(0.1)
+
+
+def wait_for_start(session):
+    deadline = time.monotonic() + START_TIMEOUT
+    wid = wait_for_window(session, deadline)
+    # Scene 0's outline starts at corner A.
+    return wid, wait_for_picture(session, lambda img: px(img, 70, 30) == RED, deadline)
 
 
 # --------------------------------------------------------------------------

@@ -1,0 +1,443 @@
+#!/usr/bin/python3
+"""End-to-end test of mordune on screens other than the 1600 x 1000 one of
+e2e_test.py.
+
+small_screen
+        A 1024 x 768 screen. The surface control is smaller than the lesson's
+        drawing, so the program shows the whole bitmap scaled down to fit,
+        smoothly filtered, from the surface's top-left corner. The test reads
+        the scale off scene 0, then looks for the far right figures of
+        scenes 6 and 10 where that scale puts them. The window's minimum
+        size must fit the screen, both buttons must be whole on it, "次へ"
+        with its focus ring, and both must work.
+scale2  QT_SCALE_FACTOR=2 on a 3200 x 2000 screen: the 1600 x 1000 layout at
+        twice the size. The bitmap must stay crisp: every one of its pixels
+        a 2 x 2 block of one pen, brush or font colour. Halved, the picture
+        passes e2e_test.py's checks of scenes 0 and 2.
+
+Usage: e2e_screens.py small_screen|scale2 PATH/TO/mordune OUTPUT_DIR
+The screenshots and logs stay in OUTPUT_DIR.
+"""
+
+import colorsys
+import math
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+import e2e_test as e2e
+from e2e_test import TestFailure, log
+
+# Where the coloured lines of a scene reach, in surface pixels at scale 1:
+# scene: (what, box, hue classes). The scale of the picture on a small
+# screen is read off these; the longer the box, the finer the reading.
+SCALE_MARKS = {
+    0: ("scene 0's red and blue lines, corner A to corner C", (70, 30, 271, 151), ("red", "blue")),
+    6: ("scene 6's red lines, system 1's ABHG to system 3's GH", (229, 121, 1091, 311), ("red",)),
+    10: ("scene 10's red lines, system 1's ABHG to system 2's GH", (230, 198, 891, 371), ("red",)),
+}
+
+
+# --------------------------------------------------------------------------
+# Colours after smooth scaling
+
+
+def hue_class(c):
+    """'red', 'blue', 'purple' (red and blue hatches blended), 'dark' (black
+    or gray lines, also blended with white), 'white' or 'other'. Smooth
+    scaling mixes each line with its neighbours, so this goes by hue, and
+    a line is found where it tints the white enough to be told apart."""
+    r, g, b = c
+    hi, lo = max(c), min(c)
+    if hi - lo < 48:
+        return "white" if lo >= 224 else "dark"
+    hue = colorsys.rgb_to_hsv(r / 255.0, g / 255.0, b / 255.0)[0] * 360
+    if hue >= 330 or hue < 30:
+        return "red"
+    if 200 <= hue < 260:
+        return "blue"
+    if 260 <= hue < 330:
+        return "purple"
+    return "other"
+
+
+class Scaled:
+    """Maps surface pixels at scale 1 to screen pixels at the scale found."""
+
+    def __init__(self, sx, sy):
+        self.sx, self.sy = sx, sy
+
+    def box(self, ref):
+        x0, y0, x1, y1 = ref
+        return (e2e.SURFACE_X0 + int(math.floor(x0 * self.sx)), e2e.SURFACE_Y0 + int(math.floor(y0 * self.sy)),
+                e2e.SURFACE_X0 + int(math.ceil(x1 * self.sx)), e2e.SURFACE_Y0 + int(math.ceil(y1 * self.sy)))
+
+
+def classes_in(img, screen_box):
+    """Counts of each hue class in screen_box (x0, y0, x1, y1), ends inclusive."""
+    x0, y0, x1, y1 = screen_box
+    counts = {}
+    for n, c in img.crop((x0, y0, x1 + 1, y1 + 1)).getcolors(1 << 20):
+        k = hue_class(c)
+        counts[k] = counts.get(k, 0) + n
+    return counts, (x1 - x0 + 1) * (y1 - y0 + 1)
+
+
+def class_bbox(img, screen_box, classes):
+    """Bounding box (ends inclusive) of the pixels of the hue classes in
+    screen_box, or None."""
+    x0, y0, x1, y1 = screen_box
+    crop = img.crop((x0, y0, x1 + 1, y1 + 1))
+    mask = e2e.Image.new("L", crop.size)
+    mask.putdata([255 if hue_class(c) in classes else 0 for c in crop.getdata()])
+    box = mask.getbbox()
+    return None if box is None else (x0 + box[0], y0 + box[1], x0 + box[2] - 1, y0 + box[3] - 1)
+
+
+def read_scale(c, visible, scene):
+    """The scale across and down at which the scene is shown, from how far
+    its coloured lines reach. Their top-left end must lie where that scale
+    puts it: the picture is anchored at the surface's top-left corner."""
+    what, ref, classes = SCALE_MARKS[scene]
+    got = class_bbox(c.img, visible, classes)
+    if got is None:
+        raise TestFailure("%s: none on the screen" % what)
+    sx = (got[2] - got[0] + 1) / float(ref[2] - ref[0] + 1)
+    sy = (got[3] - got[1] + 1) / float(ref[3] - ref[1] + 1)
+    log("%s: at %s, scale %.4f across, %.4f down" % (what, got, sx, sy))
+    for axis, at, r, s, origin in (("x", got[0], ref[0], sx, e2e.SURFACE_X0),
+                                   ("y", got[1], ref[1], sy, e2e.SURFACE_Y0)):
+        if abs(at - (origin + r * s)) > 2:
+            c.fail("%s: start at %s = %d, expected %.1f: the picture is not anchored at the top left"
+                   % (what, axis, at, origin + r * s))
+    if abs(sx - sy) > 0.03:
+        c.fail("%s: scaled by %.3f across but %.3f down: the aspect ratio changed" % (what, sx, sy))
+    return Scaled(sx, sy)
+
+
+# What the far right figures leave on the screen, in surface pixels at scale
+# 1 (e2e_test.py's scene checks give the figures' coordinates): (what, box,
+# hue classes, least share of the box in those classes, most share or None).
+SCENE6_FIGURES = [
+    ("system 3: ABHG beyond CD, red hatch", (1018, 135, 1082, 295), ("red",), 0.08, None),
+    ("system 3: nothing blue beyond CD", (1018, 135, 1082, 295), ("blue", "purple"), 0.0, 0.01),
+    ("system 3: ABCD under ABHG, both hatches", (938, 135, 1002, 295), ("blue", "purple"), 0.05, None),
+    ("system 3: labels G and H", (1075, 95, 1105, 118), ("dark",), 0.03, None),
+    ("system 3: x axis beyond GH, to its end", (1096, 342, 1120, 358), ("dark",), 0.05, None),
+    ("system 3: grid line y = 4", (860, 184, 920, 196), ("dark",), 0.03, None),
+]
+SCENE10_FIGURES = [
+    ("system 2: BCQP above AD, blue hatch", (738, 149, 842, 190), ("blue",), 0.08, None),
+    ("system 2: ABHG beyond CD, red hatch", (858, 206, 882, 362), ("red",), 0.08, None),
+    ("system 2: line IQ", (856, 134, 884, 148), ("dark",), 0.05, None),
+    ("system 2: labels G and H right of GH", (893, 188, 915, 208), ("dark",), 0.03, None),
+    ("system 2: x axis to its end", (1000, 442, 1040, 458), ("dark",), 0.05, None),
+]
+
+
+def check_figures(c, img, scaled, visible, table):
+    """visible: the surface's screen box; what lies outside it is not seen."""
+    for what, ref, classes, least, most in table:
+        x0, y0, x1, y1 = box = scaled.box(ref)
+        area = (x1 - x0 + 1) * (y1 - y0 + 1)
+        seen = (max(x0, visible[0]), max(y0, visible[1]), min(x1, visible[2]), min(y1, visible[3]))
+        counts = classes_in(img, seen)[0] if seen[0] <= seen[2] and seen[1] <= seen[3] else {}
+        share = sum(counts.get(k, 0) for k in classes) / float(area)
+        if share < least or (most is not None and share > most):
+            c.fail("%s: %s pixels are %.3f of screen box %s, expected %s" % (
+                what, "/".join(classes), share, box,
+                "at least %.2f" % least if most is None else "at most %.2f" % most))
+
+
+# --------------------------------------------------------------------------
+# The right-hand column
+
+
+def find_column(img):
+    """The inside of the right-hand column's bevel (x0, y0, x1, y1, ends
+    inclusive) and its background colour: the colour of most of the screen's
+    third last pixel column, and how far it reaches on a row and a column
+    that hold no button."""
+    w, h = img.size
+    x = w - 3
+    bg = max(img.crop((x, 0, x + 1, h)).getcolors(h))[1]
+    y = next((y for y in range(h // 10, h) if img.getpixel((x, y)) == bg), None)
+    if y is None:
+        raise TestFailure("no right-hand column at the screen's right edge")
+
+    def reach(x, y, dx, dy):
+        while 0 <= x + dx < w and 0 <= y + dy < h and img.getpixel((x + dx, y + dy)) == bg:
+            x, y = x + dx, y + dy
+        return x, y
+
+    x0, x1 = reach(x, y, -1, 0)[0], reach(x, y, 1, 0)[0]
+    y0, y1 = reach(x0, y, 0, -1)[1], reach(x0, y, 0, 1)[1]
+    return (x0, y0, x1, y1), bg
+
+
+def find_buttons(img, column, bg):
+    """Bounding boxes (x0, y0, x1, y1) of the runs of rows in the column
+    that hold anything but the background: one per button, top to bottom."""
+    cx0, cy0, cx1, cy1 = column
+    crop = img.crop((cx0, cy0, cx1 + 1, cy1 + 1))
+    mask = e2e.Image.new("L", crop.size)
+    mask.putdata([0 if c == bg else 255 for c in crop.getdata()])
+    bands, start = [], None
+    for y in range(crop.height + 1):
+        busy = y < crop.height and mask.crop((0, y, crop.width, y + 1)).getbbox() is not None
+        if busy and start is None:
+            start = y
+        elif not busy and start is not None:
+            bx0, by0, bx1, by1 = mask.crop((0, start, crop.width, y)).getbbox()
+            bands.append((cx0 + bx0, cy0 + start + by0, cx0 + bx1 - 1, cy0 + start + by1 - 1))
+            start = None
+    return bands
+
+
+def check_buttons(c, column, buttons):
+    if len(buttons) != 2:
+        c.fail("expected the two buttons in the column %s, found %d: %s" % (column, len(buttons), buttons))
+        return False
+    for name, got, like in (("次へ", buttons[0], e2e.NEXT_RECT), ("終了", buttons[1], e2e.CLOSE_RECT)):
+        # A button cut off by the screen's edge would be smaller.
+        size, want = (got[2] - got[0], got[3] - got[1]), (like[2] - like[0], like[3] - like[1])
+        if any(abs(a - b) > 1 for a, b in zip(size, want)):
+            c.fail("button %s at %s is %dx%d, expected %dx%d as on a large screen"
+                   % ((name, got) + size + want))
+    return True
+
+
+def check_focus_ring(c, img, buttons):
+    """次へ has the focus from the start and shows it with a coloured ring
+    inside its edge; 終了 is all gray."""
+    for name, box, ring in (("次へ", buttons[0], True), ("終了", buttons[1], False)):
+        counts, _ = classes_in(img, box)
+        coloured = sum(n for k, n in counts.items() if k not in ("white", "dark"))
+        perimeter = 2 * (box[2] - box[0] + box[3] - box[1])
+        if ring and coloured < perimeter // 2:
+            c.fail("button %s has the focus but only %d coloured pixels: no focus ring" % (name, coloured))
+        if not ring and coloured:
+            c.fail("button %s has no focus but %d coloured pixels" % (name, coloured))
+
+
+def centre(box):
+    return ((box[0] + box[2]) // 2, (box[1] + box[3]) // 2)
+
+
+def check_min_size(c, session, wid):
+    """The window asks for a minimum size, and that size fits this screen."""
+    res = session.run(["xprop", "-id", wid, "WM_NORMAL_HINTS"])
+    text = res.stdout.decode(errors="replace")
+    for line in text.splitlines():
+        if "minimum size:" in line:
+            words = line.split("minimum size:")[1].split()
+            mw, mh = int(words[0]), int(words[2])
+            if mw > session.screen[0] or mh > session.screen[1]:
+                c.fail("minimum size %dx%d does not fit the %dx%d screen" % ((mw, mh) + session.screen))
+            return
+    c.fail("the window asks for no minimum size: %s" % text.strip())
+
+
+def check_geometry(c, session, wid):
+    geo = session.xdotool("getwindowgeometry", wid)
+    if "Position: 0,0" not in geo or "Geometry: %dx%d" % session.screen not in geo:
+        c.fail("the window does not fill the %dx%d screen:\n%s" % (session.screen + (geo,)))
+
+
+# --------------------------------------------------------------------------
+
+
+class Run:
+    """One program run: records the failed checks of each screenshot."""
+
+    def __init__(self, session):
+        self.session = session
+        self.failures = []
+
+    def record(self, name, img, checker):
+        img.save(os.path.join(self.session.outdir, name + ".png"))
+        c = e2e.Checks(name, img)
+        checker(c)
+        windows = self.session.program_windows()
+        if len(windows) != 1:
+            c.fail("the program shows %d windows (an error box?)" % len(windows))
+        self.failures.extend(c.failures)
+        log("%-28s %s" % (name, "ok" if not c.failures else "%d failed checks" % len(c.failures)))
+        return c
+
+    def click(self, x, y):
+        self.session.xdotool("mousemove", str(x), str(y), "click", "1")
+
+    def close(self, point):
+        """終了 ends the program with exit code 0."""
+        self.click(*point)
+        try:
+            rc = self.session.app.wait(timeout=e2e.STEP_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise TestFailure("the program did not end within %d s after a click on 終了" % e2e.STEP_TIMEOUT)
+        if rc != 0:
+            self.failures.append("the program ended with exit code %d after 終了" % rc)
+
+
+def run_small(run):
+    session = run.session
+    h = session.screen[1]
+    deadline = time.monotonic() + e2e.START_TIMEOUT
+    wid = e2e.wait_for_window(session, deadline)
+
+    def scene0_drawn(img):
+        counts, _ = classes_in(img, (e2e.SURFACE_X0, e2e.SURFACE_Y0, 400, 300))
+        return counts.get("red", 0) >= 50 and counts.get("blue", 0) >= 50
+
+    img = e2e.wait_for_picture(session, scene0_drawn, deadline)
+    column, bg = find_column(img)
+    buttons = find_buttons(img, column, bg)
+    # Left of the column's bevel: the panels and the surface.
+    right = column[0] - 2
+    lesson_box = (0, 0, right, h)
+    hint_box = (e2e.HINT_BOX[0], e2e.HINT_BOX[1], right, e2e.HINT_BOX[3])
+    visible = (e2e.SURFACE_X0, e2e.SURFACE_Y0, right - 1, h - 2)
+    scales = {}
+
+    def scene0(c):
+        check_geometry(c, session, wid)
+        check_min_size(c, session, wid)
+        if not check_buttons(c, column, buttons):
+            raise TestFailure("; ".join(c.failures))
+        check_focus_ring(c, img, buttons)
+        c.panel_text(hint_box, False, "hint panel")
+        scales[0] = read_scale(c, visible, 0)
+        if not 0.6 <= scales[0].sx <= 0.95:
+            c.fail("scene 0 is shown at scale %.3f: not scaled down to fit the surface" % scales[0].sx)
+        # Smooth filtering blends the lines with the white around them.
+        x0, y0, x1, y1 = visible
+        crop = img.crop((x0, y0, x1 + 1, y1 + 1))
+        blended = sum(n for n, col in crop.getcolors(1 << 20) if col not in e2e.SURFACE_COLOURS)
+        if blended < 100:
+            c.fail("only %d pixels of blended colours: the picture is not smoothly filtered" % blended)
+
+    def far_right(n, figures):
+        # The red lines reach the far right figure where scene 0's scale
+        # puts it (a cut or stretched picture would not); then that
+        # figure's hatches, lines and labels are looked for.
+        def check(c):
+            scales[n] = read_scale(c, visible, n)
+            if abs(scales[n].sx - scales[0].sx) > 0.02:
+                c.fail("%s: scale %.3f, but scene 0's is %.3f" % (SCALE_MARKS[n][0], scales[n].sx, scales[0].sx))
+                return
+            check_figures(c, c.img, scales[n], visible, figures)
+        return check
+
+    run.record("scene-00", img, scene0)
+    next_click, close_click = centre(buttons[0]), centre(buttons[1])
+    shots = {1: lambda c: c.panel_text(hint_box, True, "hint panel after 次へ"),
+             6: far_right(6, SCENE6_FIGURES),
+             10: far_right(10, SCENE10_FIGURES)}
+    for n in range(1, 11):
+        run.click(*next_click)
+        img = e2e.wait_for_change(session, img, "click %d" % n, lesson_box)
+        if n in shots:
+            run.record("scene-%02d" % n, img, shots[n])
+    run.close(close_click)
+
+
+def run_scale2(run):
+    session = run.session
+    k = 2
+    deadline = time.monotonic() + e2e.START_TIMEOUT
+    wid = e2e.wait_for_window(session, deadline)
+    # Corner A of scene 0, one 2 x 2 block.
+    ax, ay = k * (e2e.SURFACE_X0 + 70), k * (e2e.SURFACE_Y0 + 30)
+    img = e2e.wait_for_picture(session, lambda img: img.getpixel((ax, ay)) == e2e.RED, deadline)
+    surface = tuple(k * v for v in e2e.SURFACE_BOX)
+
+    def crisp(checker):
+        def check(c):
+            # Each bitmap pixel is a block of k x k screen pixels of one
+            # colour, aligned with the surface: nearest-neighbour, no blending.
+            crop = c.img.crop(surface)
+            blocks = crop.resize((crop.width // k, crop.height // k), e2e.Image.NEAREST)
+            if blocks.resize(crop.size, e2e.Image.NEAREST).tobytes() != crop.tobytes():
+                c.fail("the surface is not made of %d x %d blocks of one colour: it is filtered" % (k, k))
+            # The picture at half size is the one of a 1600 x 1000 screen.
+            halved = c.img.resize((c.img.width // k, c.img.height // k), e2e.Image.NEAREST)
+            half = e2e.Checks(c.name + " halved", halved)
+            half.surface_colours_only()
+            checker(half)
+            half.hatch_anchoring()
+            c.failures.extend(half.failures)
+        return check
+
+    def scene0(c):
+        check_geometry(c, session, wid)
+        crisp(e2e.check_scene0)(c)
+
+    run.record("scene-00", img, scene0)
+    next_click = (k * e2e.NEXT_CLICK[0], k * e2e.NEXT_CLICK[1])
+    lesson_box = (0, 0, k * e2e.COLUMN_X0, k * e2e.SCREEN_H)
+    for n in (1, 2):
+        run.click(*next_click)
+        img = e2e.wait_for_change(session, img, "click %d" % n, lesson_box)
+    run.record("scene-02", img, crisp(e2e.check_scene2))
+    run.close((k * e2e.CLOSE_CLICK[0], k * e2e.CLOSE_CLICK[1]))
+
+
+MODES = {
+    # mode: (screen, extra environment, what the run does)
+    "small_screen": ((1024, 768), {}, run_small),
+    "scale2": ((3200, 2000), {"QT_SCALE_FACTOR": "2"}, run_scale2),
+}
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[1] not in MODES:
+        print(__doc__)
+        return 2
+    screen, env, body = MODES[sys.argv[1]]
+    program = os.path.abspath(sys.argv[2])
+    outdir = os.path.abspath(sys.argv[3])
+    missing = [tool for tool in ("Xvfb", "xdotool", "import", "xprop") if shutil.which(tool) is None]
+    if e2e.Image is None:
+        missing.append("PIL")
+    if missing:
+        # ./test.sh installs these; a missing one is a broken install step.
+        print("FAIL: missing %s (Debian packages xvfb, xdotool, imagemagick, x11-utils, python3-pil)"
+              % ", ".join(missing))
+        return 1
+    os.makedirs(outdir, exist_ok=True)
+    for name in os.listdir(outdir):
+        if name.endswith(".png") or name.endswith(".log"):
+            os.remove(os.path.join(outdir, name))
+
+    session = e2e.Session(program, outdir, screen, env)
+    run = Run(session)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    try:
+        session.start_xvfb()
+        session.start_app()
+        body(run)
+    except TestFailure as e:
+        run.failures.append(str(e))
+    finally:
+        session.stop()
+
+    output = session.app_output().strip()
+    if run.failures:
+        print("\nFAILED (%d):" % len(run.failures))
+        for f in run.failures:
+            print("  " + f)
+        if output:
+            print("\nmordune output:\n" + output)
+        print("\nscreenshots in " + outdir)
+        return 1
+    if output:
+        print("mordune wrote:\n" + output)
+    print("all checks passed; screenshots in " + outdir)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
