@@ -87,7 +87,9 @@ void TForm::SetClientSize(int32_t width, int32_t height) {
 }
 
 void TForm::SetMinimumClientSize(int32_t width, int32_t height) {
-    Widget()->setMinimumSize(std::max(width, 0), std::max(height, 0));
+    minWidth_ = std::max(width, 0);
+    minHeight_ = std::max(height, 0);
+    Widget()->setMinimumSize(minWidth_, minHeight_);
 }
 
 namespace {

@@ -51,6 +51,8 @@ public:
 
     // The least size of the client area, however small the screen.
     void SetMinimumClientSize(int32_t width, int32_t height);
+    int32_t MinimumClientWidth() const { return minWidth_; }
+    int32_t MinimumClientHeight() const { return minHeight_; }
 
     // Loads a form description, then raises OnCreate.
     void Load(const std::string& description);
@@ -99,6 +101,7 @@ private:
     TWindowState windowState_ = wsNormal;
     TColor color_ = clBtnFace;
     int32_t designWidth_ = 0, designHeight_ = 0;
+    int32_t minWidth_ = 0, minHeight_ = 0;
     bool shown_ = false;
     std::map<std::string, std::function<bool(TControl*)>> fields_;
     std::map<std::string, TNotifyEvent> notifyMethods_;

@@ -270,9 +270,9 @@ private:
         if (prop == "ClientHeight") return f.SetClientSize(f.DesignClientWidth(), Int(v, line));
         if (prop == "KeyPreview") { f.KeyPreview = Bool(v, line); return; }
         if (prop == "Constraints.MinWidth")
-            return f.SetMinimumClientSize(Int(v, line), f.Widget()->minimumHeight());
+            return f.SetMinimumClientSize(Int(v, line), f.MinimumClientHeight());
         if (prop == "Constraints.MinHeight")
-            return f.SetMinimumClientSize(f.Widget()->minimumWidth(), Int(v, line));
+            return f.SetMinimumClientSize(f.MinimumClientWidth(), Int(v, line));
         if (prop == "Position") {
             f.Position = Enum<TPosition>(v, {{"poDesigned", poDesigned}, {"poScreenCenter", poScreenCenter}}, line);
             return;
