@@ -6,7 +6,24 @@ tools/ensure-packages.sh build-essential cmake ninja-build qt6-base-dev \
   fonts-ipafont-gothic fonts-ipafont-mincho \
   googletest libgtest-dev libbenchmark-dev \
   xvfb xdotool imagemagick python3-pil x11-utils dbus at-spi2-core python3-pyatspi \
-  desktop-file-utils appstream dpkg-dev file groff-base
+  desktop-file-utils appstream dpkg-dev file groff-base \
+  clang-16 libclang-rt-16-dev
 tools/build.sh
 cd build
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure "$@"
+
+# The unit tests again, and the fuzz target's inputs, built by clang with
+# AddressSanitizer and UndefinedBehaviorSanitizer in a folder of their own.
+# Clang 16 is the first to accept lambdas that capture structured bindings,
+# which the code uses. The compiler and generator are chosen when the folder
+# is first configured.
+cd ..
+first=""
+if [ ! -f build-sanitize/CMakeCache.txt ]; then
+  first="-DCMAKE_CXX_COMPILER=clang++-16"
+  if command -v ninja >/dev/null 2>&1; then first="$first -G Ninja"; fi
+fi
+cmake -S . -B build-sanitize $first -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORDUNE_SANITIZE=ON >/dev/null
+cmake --build build-sanitize --target unit_tests --parallel "$(nproc 2>/dev/null || echo 2)"
+cd build-sanitize
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure "$@"
