@@ -65,9 +65,11 @@ int32_t TFont::PixelHeight() const {
                                                       std::numeric_limits<int32_t>::max()));
 }
 
-int32_t TCanvas::TextWidth(const std::string& text) const { return TextRasterizer().Width(Font, text); }
+// A measure is never negative, whatever a font engine reports for absurd
+// sizes: text placement halves and subtracts it.
+int32_t TCanvas::TextWidth(const std::string& text) const { return std::max(TextRasterizer().Width(Font, text), 0); }
 
-int32_t TCanvas::TextHeight(const std::string&) const { return TextRasterizer().LineHeight(Font); }
+int32_t TCanvas::TextHeight(const std::string&) const { return std::max(TextRasterizer().LineHeight(Font), 0); }
 
 void TCanvas::TextOut(int32_t X, int32_t Y, const std::string& text) {
     Record({TCanvasCall::TextOut, X, Y, 0, fsSurface, text});

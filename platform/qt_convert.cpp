@@ -1,5 +1,7 @@
 #include "qt_convert.h"
 
+#include <algorithm>
+
 QFont ToQFont(const TFont& font, TTextSmoothing smoothing) {
     QFont f;
     if (!font.Name.empty()) {
@@ -11,7 +13,9 @@ QFont ToQFont(const TFont& font, TTextSmoothing smoothing) {
     } else {
         f.setStyleHint(QFont::SansSerif);
     }
-    f.setPixelSize(font.PixelHeight() > 0 ? font.PixelHeight() : 1);
+    // Qt's metrics overflow for glyphs tens of thousands of pixels high.
+    constexpr int32_t kLargestPixels = 8192;
+    f.setPixelSize(std::clamp(font.PixelHeight(), 1, kLargestPixels));
     f.setBold(font.Style.Contains(fsBold));
     f.setItalic(font.Style.Contains(fsItalic));
     f.setUnderline(font.Style.Contains(fsUnderline));

@@ -149,6 +149,67 @@ std::vector<TPoint> LinePath(TPoint from, TPoint to, const TRect& window) {
     return path;
 }
 
+namespace {
+
+// Paints pixels left .. right (inclusive) of row y, clipped to the bitmap,
+// and grows `painted` by them.
+void PaintRowSpan(TBitmap& rows, int32_t y, int32_t left, int32_t right, uint32_t pixel, TRect& painted) {
+    left = std::max(left, 0);
+    right = std::min(right, rows.Width() - 1);
+    if (y < 0 || y >= rows.Height() || left > right) return;
+    std::fill(rows.Row(y) + left, rows.Row(y) + right + 1, pixel);
+    painted.Left = std::min(painted.Left, left);
+    painted.Top = std::min(painted.Top, y);
+    painted.Right = std::max(painted.Right, right + 1);
+    painted.Bottom = std::max(painted.Bottom, y + 1);
+}
+
+// A pen wider than one pixel paints the square from (x - before, y - before)
+// to (x + after, y + after) around each path pixel it paints. Painted square
+// by square, a long line costs width x width per pixel; so the union of the
+// squares is painted row by row instead, each pixel once. The path runs
+// monotonically in x and in y, so the path pixels whose squares reach a row
+// are one stretch of the path, and their x values are in order.
+void PaintWideLine(TBitmap& rows, std::vector<TPoint> path, int32_t before, int32_t after, bool gaps,
+                   uint32_t pixel, TRect& painted) {
+    if (path.empty()) return;
+    if (path.front().Y > path.back().Y) std::reverse(path.begin(), path.end());
+    const int32_t top = std::max(path.front().Y - before, 0);
+    const int32_t bottom = std::min(path.back().Y + after, rows.Height() - 1);
+    std::size_t first = 0, end = 0;  // the stretch [first, end) that reaches row y
+    for (int32_t y = top; y <= bottom; ++y) {
+        while (end < path.size() && path[end].Y - before <= y) ++end;
+        while (first < end && path[first].Y + after < y) ++first;
+        if (first == end) continue;
+        if (!gaps) {
+            // Neighbouring path pixels touch, so their squares cover one run.
+            const int32_t a = path[first].X, b = path[end - 1].X;
+            PaintRowSpan(rows, y, std::min(a, b) - before, std::max(a, b) + after, pixel, painted);
+            continue;
+        }
+        // A patterned pen leaves steps out: join the squares' runs where they
+        // meet, in the order of their x values.
+        const bool rising = path[end - 1].X >= path[first].X;
+        int32_t runLeft = 0, runRight = 0;
+        bool open = false;
+        for (std::size_t k = 0; k < end - first; ++k) {
+            const TPoint& p = path[rising ? first + k : end - 1 - k];
+            const int32_t l = p.X - before, r = p.X + after;
+            if (open && l <= runRight + 1) {
+                runRight = std::max(runRight, r);
+                continue;
+            }
+            if (open) PaintRowSpan(rows, y, runLeft, runRight, pixel, painted);
+            runLeft = l;
+            runRight = r;
+            open = true;
+        }
+        if (open) PaintRowSpan(rows, y, runLeft, runRight, pixel, painted);
+    }
+}
+
+}  // namespace
+
 TRect DrawLine(TBitmap& image, TPoint from, TPoint to, const TLinePen& pen) {
     if (pen.style == psClear) return {};
     TBitmap& rows = image;
@@ -159,17 +220,17 @@ TRect DrawLine(TBitmap& image, TPoint from, TPoint to, const TLinePen& pen) {
     const TRect window{-after, -after, rows.Width() + before, rows.Height() + before};
 
     TRect painted{rows.Width(), rows.Height(), 0, 0};
-    WalkLine(from, to, window, [&](int32_t x, int32_t y, int64_t index) {
-        if (!PenPaintsStep(pen.style, index)) return;
-        const int32_t left = std::max(x - before, 0), right = std::min(x + after + 1, rows.Width());
-        const int32_t top = std::max(y - before, 0), bottom = std::min(y + after + 1, rows.Height());
-        if (left >= right || top >= bottom) return;
-        for (int32_t row = top; row < bottom; ++row) std::fill(rows.Row(row) + left, rows.Row(row) + right, pen.pixel);
-        painted.Left = std::min(painted.Left, left);
-        painted.Top = std::min(painted.Top, top);
-        painted.Right = std::max(painted.Right, right);
-        painted.Bottom = std::max(painted.Bottom, bottom);
-    });
+    if (width == 1) {
+        WalkLine(from, to, window, [&](int32_t x, int32_t y, int64_t index) {
+            if (PenPaintsStep(pen.style, index)) PaintRowSpan(rows, y, x, x, pen.pixel, painted);
+        });
+    } else {
+        std::vector<TPoint> path;
+        WalkLine(from, to, window, [&](int32_t x, int32_t y, int64_t index) {
+            if (PenPaintsStep(pen.style, index)) path.push_back({x, y});
+        });
+        PaintWideLine(rows, std::move(path), before, after, pen.style != psSolid, pen.pixel, painted);
+    }
     if (painted.Left >= painted.Right) return {};
     return painted;
 }

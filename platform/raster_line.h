@@ -21,8 +21,9 @@ struct TLinePen {
     TPenStyle style = psSolid;
 };
 
-// Pens wider than this are drawn this wide.
-constexpr int32_t kMaxLineWidth = 256;
+// Pens wider than this are drawn this wide. Every line of such a pen paints
+// a band this wide, so the limit bounds what one line can cost.
+constexpr int32_t kMaxLineWidth = 64;
 
 // The path pixels of the line from `from` to `to` (end pixel excluded) that
 // lie inside `window`, in drawing order. Only the visible part is walked, so

@@ -152,9 +152,9 @@ void TMyImage2::DrawLineFamily(int32_t first, int32_t last,
     // Each condition holds on a prefix or a suffix of the mapped range, so
     // together they hold on one range [lo, hi].
     int64_t lo = first, hi = lastMapped;
-    for (const auto& [isNear, edge] : nearBitmap) {
+    for (const auto& condition : nearBitmap) {
         if (lo > hi) break;
-        auto holds = [&](int64_t i) { return isNear(endsOf(i), edge); };
+        auto holds = [&](int64_t i) { return condition.first(endsOf(i), condition.second); };
         const bool atLo = holds(lo), atHi = holds(hi);
         if (atLo && atHi) continue;
         if (!atLo && !atHi) lo = hi + 1;
@@ -162,7 +162,7 @@ void TMyImage2::DrawLineFamily(int32_t first, int32_t last,
         else lo = LastWhere(lo, hi, [&](int64_t i) { return !holds(i); }) + 1;
     }
 
-    int64_t lastDrawn = first - 1;
+    int64_t lastDrawn = int64_t{first} - 1;
     for (int64_t i = lo; i <= hi; i = lastDrawn + 1) {
         const Ends run = endsOf(i);
         lastDrawn = LastWhere(i, hi, [&](int64_t j) { return endsOf(j) == run; });

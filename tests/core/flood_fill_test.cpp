@@ -1,6 +1,6 @@
 // Flood fill: which region is filled, and how the brush paints it.
 #include "flood_fill.h"
-#include "raster_sketch.h"
+#include "core/raster_sketch.h"
 
 #include <gtest/gtest.h>
 

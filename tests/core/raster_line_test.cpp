@@ -1,7 +1,7 @@
 // Clipping of lines: only the visible part of a line is walked, and it has
 // the pixels the whole line would have there.
 #include "raster_line.h"
-#include "raster_sketch.h"
+#include "core/raster_sketch.h"
 
 #include <gtest/gtest.h>
 
@@ -126,3 +126,56 @@ TEST(CanvasLine, HugeLinesOutsideTheBitmapChangeNothing) {
 }
 
 }  // namespace
+
+// A wide pen paints, around each path pixel it paints, the square of its
+// width: the pixels must be the union of those squares, whichever way the
+// line runs and whatever steps the pen style leaves out.
+TEST(WideLine, PaintsTheUnionOfThePensSquares) {
+    struct Case {
+        const char* name;
+        TPoint from, to;
+    };
+    const Case cases[] = {
+        {"shallow right and down", {3, 5}, {40, 17}},
+        {"steep left and up", {30, 40}, {24, 2}},
+        {"horizontal", {2, 20}, {45, 20}},
+        {"vertical upwards", {20, 44}, {20, 1}},
+        {"diagonal", {0, 0}, {47, 47}},
+        {"partly outside", {-20, 30}, {60, 10}},
+    };
+    const uint32_t kInk = 0xFF0000FFu, kPaper = 0xFFFFFFFFu;
+    for (const Case& c : cases) {
+        for (int32_t width : {2, 3, 5, 8, 17}) {
+            for (TPenStyle style : {psSolid, psDot, psDash}) {
+                SCOPED_TRACE(testing::Message() << c.name << ", width " << width << ", style " << style);
+                TBitmap drawn(48, 48, kPaper), squares(48, 48, kPaper);
+                DrawLine(drawn, c.from, c.to, TLinePen{kInk, width, style});
+                // The squares one by one, around the painted steps of the path.
+                const int32_t before = (width - 1) / 2, after = width - 1 - before;
+                const std::vector<TPoint> path = LinePath(c.from, c.to, TRect{-100, -100, 200, 200});
+                for (size_t i = 0; i < path.size(); ++i) {
+                    const bool paints = style == psSolid || (style == psDot ? i % 2 == 0 : i % 24 < 18);
+                    if (!paints) continue;
+                    for (int32_t y = path[i].Y - before; y <= path[i].Y + after; ++y)
+                        for (int32_t x = path[i].X - before; x <= path[i].X + after; ++x)
+                            if (squares.Contains(x, y)) squares.Row(y)[x] = kInk;
+                }
+                EXPECT_TRUE(drawn == squares);
+            }
+        }
+    }
+}
+
+// A wide pen costs what it paints: the widest pen over thousands of short
+// lines ends at once (it took seconds when every step painted its square),
+// and a wider one is drawn as wide as that.
+TEST(WideLine, ManyShortLinesWithTheWidestPenPaintTheirBand) {
+    TBitmap bitmap(320, 240, 0xFFFFFFFFu);
+    for (int i = 0; i < 3000; ++i)
+        DrawLine(bitmap, {160, i % 2 ? 129 : 82}, {160, i % 2 ? 82 : 129}, TLinePen{0xFF000000u, 1 << 30, psSolid});
+    const int32_t before = (kMaxLineWidth - 1) / 2, after = kMaxLineWidth - 1 - before;
+    EXPECT_EQ(bitmap.Row(120)[160 - before - 1], 0xFFFFFFFFu);
+    EXPECT_EQ(bitmap.Row(120)[160 - before], 0xFF000000u);
+    EXPECT_EQ(bitmap.Row(120)[160 + after], 0xFF000000u);
+    EXPECT_EQ(bitmap.Row(120)[160 + after + 1], 0xFFFFFFFFu);
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -58,6 +59,13 @@ TEST_F(CanvasText, MeasuresWithTheCurrentFont) {
     EXPECT_GT(canvas_.TextWidth("AB"), canvas_.TextWidth("A"));
     canvas_.Font.Size = 14;
     EXPECT_GT(canvas_.TextHeight("A"), height12);
+    // Absurd sizes, where a font engine's own metrics overflow, still
+    // measure as no less than nothing.
+    for (int32_t points : {46341, 1000000, std::numeric_limits<int32_t>::max()}) {
+        canvas_.Font.Size = points;
+        EXPECT_GE(canvas_.TextHeight("a"), 0) << points;
+        EXPECT_GE(canvas_.TextWidth("a"), 0) << points;
+    }
 }
 
 TEST_F(CanvasText, SolidBrushPaintsTheWholeCellFirst) {

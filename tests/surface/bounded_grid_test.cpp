@@ -95,7 +95,10 @@ TEST_F(BoundedGridTest, VisitingOnlyVisibleLinesPaintsWhatEveryLineWouldAndFails
     };
     for (const FamilyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto [xMin, xMax, yMin, yMax, xStep, yStep] = c.range;
+        // Plain names rather than a structured binding, which lambdas below
+        // capture.
+        const double xMin = c.range[0], xMax = c.range[1], yMin = c.range[2], yMax = c.range[3];
+        const double xStep = c.range[4], yStep = c.range[5];
         for (bool axes : {false, true}) {
             SCOPED_TRACE(axes ? "axes" : "grid");
             BothSurfaces([&](TMyImage& s) {
