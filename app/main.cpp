@@ -3,6 +3,7 @@
 // exists, so that --help and --version work without a display.
 #include "application.h"
 #include "form_main.h"
+#include "qt_backend.h"
 #include "step_export.h"
 
 #include <cstdio>
@@ -73,6 +74,9 @@ int main(int argc, char** argv) {
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     if (!commandLine.runLesson) return commandLine.exitCode;
 
+    // The backend outlives the application object and every form.
+    TQtBackend backend;
+    SetBackend(&backend);
     TApplication application(argc, argv);
     if (!commandLine.exportDir.empty()) return ExportAll(application, commandLine.exportDir);
     application.Initialize();

@@ -1,5 +1,6 @@
 // How long each scene of the lesson takes to draw, on the real form at the
 // maximised 1600 x 1000 layout, offscreen.
+#include "qt_backend.h"
 #include "application.h"
 #include "form_main.h"
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         file.close();
     }
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    TQtBackend backend;
+    SetBackend(&backend);
     TApplication application(argc, argv);
     application.Initialize();
     application.CreateForm(form);

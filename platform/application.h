@@ -2,12 +2,11 @@
 // The application object. Every handler that starts from the window system
 // runs through Dispatch, which catches the program's errors and shows their
 // message in the standard error box; no exception crosses the event loop.
+// What it runs on is the backend's (backend.h), set before it is made.
 
 #include <functional>
-#include <memory>
 #include <string>
 
-class QApplication;
 class TForm;
 
 class TApplication {
@@ -44,7 +43,7 @@ private:
 
     int& argc_;
     char** argv_;
-    std::unique_ptr<QApplication> qapp_;
+    bool initialized_ = false;
     TForm* mainForm_ = nullptr;
     std::function<void(const std::string&)> errorDisplay_;
 };
@@ -54,6 +53,3 @@ TApplication* Application();
 
 // Runs a handler; a raised error is shown and the program goes on.
 void Dispatch(const std::function<void()>& handler);
-
-// Registers the substitutes for the Japanese faces the forms ask for.
-void RegisterFontSubstitutes();

@@ -1,24 +1,14 @@
 #include "control.h"
 
-#include "accessibility.h"
-#include "qt_convert.h"
-
-#include <QAccessible>
-#include <QPalette>
-#include <QPointer>
-#include <QWidget>
-
 #include <algorithm>
 
-TControl::TControl(TWinControl* owner, QWidget* widget) : widget_(widget) {
-    widget_->hide();
-    RegisterAccessibleControl(widget_, this);
+TControl::TControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer) : peer_(std::move(peer)) {
+    peer_->SetVisible(false);
     if (owner) owner->Adopt(this);
 }
 
 TControl::~TControl() {
     if (parent_) parent_->RemoveChild(this);
-    delete widget_;
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -30,11 +20,11 @@ void TControl::SetParent(TWinControl* parent) {
         old->Realign();
     }
     parent_ = parent;
-    widget_->setParent(parent ? parent->widget_ : nullptr);
+    peer_->SetParent(parent ? parent->peer_.get() : nullptr);
     if (parent_) {
         parent_->AddChild(this);
         ApplyGeometry();
-        widget_->setVisible(visible_);
+        peer_->SetVisible(visible_);
         RecordAnchors();
         parent_->Realign();
     }
@@ -55,7 +45,7 @@ void TControl::SetVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
     if (parent_) {
-        widget_->setVisible(visible);
+        peer_->SetVisible(visible);
         parent_->Realign();
     }
 }
@@ -81,7 +71,7 @@ void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t heigh
     if (resized) BoundsChanged();
 }
 
-void TControl::ApplyGeometry() { widget_->setGeometry(left_, top_, width_, height_); }
+void TControl::ApplyGeometry() { peer_->SetBounds(TRect{left_, top_, left_ + width_, top_ + height_}); }
 
 void TControl::RecordAnchors() {
     if (!parent_) return;
@@ -94,37 +84,16 @@ void TControl::RecordAnchors() {
 void TControl::SetFont(const TFont& font) {
     font_ = font;
     parentFont_ = false;
-    widget_->setFont(ToQFont(font, TTextSmoothing::Antialiased));
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(font.Color));
-    palette.setColor(QPalette::ButtonText, ToQColor(font.Color));
-    palette.setColor(QPalette::Text, ToQColor(font.Color));
-    widget_->setPalette(palette);
+    peer_->SetFont(font);
 }
 
-namespace {
-
-// Sets a widget's accessible text and announces the change; the toolkit's own
-// setters do not announce it in every version.
-template <class Get, class Set>
-void SetAccessibleText(QWidget* widget, const std::string& text, Get get, Set set, QAccessible::Event change) {
-    const QString value = ToQString(text);
-    if ((widget->*get)() == value) return;
-    (widget->*set)(value);
-    QAccessibleEvent event(widget, change);
-    QAccessible::updateAccessibility(&event);
-}
-
-}  // namespace
-
-void TControl::SetAccessibleName(const std::string& name) {
-    SetAccessibleText(widget_, name, &QWidget::accessibleName, &QWidget::setAccessibleName, QAccessible::NameChanged);
-}
+void TControl::SetAccessibleName(const std::string& name) { peer_->SetAccessibleName(name); }
 
 void TControl::SetAccessibleDescription(const std::string& description) {
-    SetAccessibleText(widget_, description, &QWidget::accessibleDescription, &QWidget::setAccessibleDescription,
-                      QAccessible::DescriptionChanged);
+    peer_->SetAccessibleDescription(description);
 }
+
+void TControl::SetHint(const std::string& hint) { peer_->SetHint(hint); }
 
 TPoint TControl::PositionIn(const TControl* ancestor) const {
     TPoint p{left_, top_};
@@ -135,7 +104,7 @@ TPoint TControl::PositionIn(const TControl* ancestor) const {
     return p;
 }
 
-TWinControl::TWinControl(TWinControl* owner, QWidget* widget) : TControl(owner, widget) {}
+TWinControl::TWinControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer) : TControl(owner, std::move(peer)) {}
 
 TWinControl::~TWinControl() {
     // Owned controls go first, newest first, while this widget still exists.
@@ -148,8 +117,8 @@ TWinControl::~TWinControl() {
     // widget before it goes.
     for (TControl* child : children_) {
         child->parent_ = nullptr;
-        child->widget_->hide();
-        child->widget_->setParent(nullptr);
+        child->peer_->SetVisible(false);
+        child->peer_->SetParent(nullptr);
     }
     children_.clear();
 }
@@ -227,12 +196,17 @@ void TWinControl::Realign() {
     }
 }
 
+void TWinControl::SetTabStop(bool tabStop) {
+    TabStop = tabStop;
+    Peer()->SetTabStop(tabStop);
+}
+
 bool TWinControl::CanFocus() const {
     for (const TControl* c = this; c; c = c->Parent())
         if (!c->Visible()) return false;
-    return Widget()->isEnabled();
+    return true;
 }
 
-void TWinControl::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
+void TWinControl::SetFocus() { Peer()->SetFocus(); }
 
-bool TWinControl::Focused() const { return Widget()->hasFocus(); }
+bool TWinControl::Focused() const { return Peer()->HasFocus(); }

@@ -1,6 +1,7 @@
 #pragma once
-// Controls: the base of every visible component. Each control wraps one Qt
-// widget, but its layout follows this layer's rules: aligned children take
+// Controls: the base of every visible component. Each control is shown by a
+// native peer that its backend makes (see peer.h), but its layout follows
+// this layer's rules: aligned children take
 // room in the order top, bottom, left, right, client; hidden ones take none;
 // anchored children keep their distances to the anchored edges. Layout is
 // recomputed at once whenever a bound, a parent, an alignment or the
@@ -8,11 +9,12 @@
 
 #include "canvas.h"
 #include "events.h"
+#include "peer.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
-class QWidget;
 class TWinControl;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
@@ -71,19 +73,23 @@ public:
     // arDefault leaves the role to the toolkit (buttons keep theirs).
     virtual TAccessibleRole AccessibleRole() const { return arDefault; }
 
-    QWidget* Widget() const { return widget_; }
+    // A hint shown when the pointer rests on the control.
+    void SetHint(const std::string& hint);
+
+    TControlPeer* Peer() const { return peer_.get(); }
 
 protected:
-    // The owner (may be null) takes ownership of the control.
-    TControl(TWinControl* owner, QWidget* widget);
+    // The owner (may be null) takes ownership of the control, which its
+    // backend's peer shows.
+    TControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer);
     virtual void BoundsChanged() {}
-    // Moves the Qt widget to the control's bounds.
+    // Moves the peer to the control's bounds.
     virtual void ApplyGeometry();
 
 private:
     friend class TWinControl;
     friend class TForm;
-    QWidget* widget_;
+    std::unique_ptr<TControlPeer> peer_;
     TWinControl* parent_ = nullptr;
     TAlign align_ = alNone;
     TAnchors anchors_ = akLeft | akTop;
@@ -112,12 +118,16 @@ public:
     // Recomputes the places of aligned and anchored children.
     void Realign();
 
+    // Tab stops take the focus from the keyboard; others only when clicked
+    // or told to.
+    void SetTabStop(bool tabStop);
+
     bool CanFocus() const;
     void SetFocus();
     bool Focused() const;
 
 protected:
-    TWinControl(TWinControl* owner, QWidget* widget);
+    TWinControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer);
     void BoundsChanged() override { Realign(); }
 
 private:

@@ -1,83 +1,27 @@
 #include "form.h"
 
 #include "application.h"
+#include "backend.h"
 #include "button.h"
 #include "form_loader.h"
-#include "key_map.h"
-#include "qt_convert.h"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QScreen>
-#include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
-class FormWidget : public QWidget {
-public:
-    explicit FormWidget(TForm* owner) : owner_(owner) {
-        setAttribute(Qt::WA_DeleteOnClose, false);
-        qApp->installEventFilter(&keys_);
-    }
-    ~FormWidget() override { qApp->removeEventFilter(&keys_); }
+TForm::TForm() : TWinControl(nullptr, Backend().CreateFormPeer(*this)) { SetColor(clBtnFace); }
 
-protected:
-    void resizeEvent(QResizeEvent*) override { owner_->WindowResized(width(), height()); }
-    void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::WindowStateChange) {
-            const Qt::WindowStates s = windowState();
-            owner_->WindowStateChanged(s & Qt::WindowMaximized   ? wsMaximized
-                                       : s & Qt::WindowMinimized ? wsMinimized
-                                                                 : wsNormal);
-        }
-        QWidget::changeEvent(e);
-    }
-
-private:
-    // Sees every key event of the application and routes those of this
-    // window through the form.
-    class KeyFilter : public QObject {
-    public:
-        explicit KeyFilter(FormWidget* window) : window_(window) {}
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-            auto* w = qobject_cast<QWidget*>(watched);
-            if (!w || w->window() != window_) return false;
-            if (event->type() == QEvent::KeyPress) {
-                const auto* ke = static_cast<QKeyEvent*>(event);
-                window_->owner_->RouteKey(KeyFromQt(ke->key()), ShiftFromQt(ke->modifiers()));
-            }
-            return true;  // the layer decides what every key does
-        }
-
-    private:
-        FormWidget* window_;
-    };
-    friend class KeyFilter;
-
-    TForm* owner_;
-    KeyFilter keys_{this};
-};
-
-TForm::TForm() : TWinControl(nullptr, new FormWidget(this)) {
-    Widget()->setAutoFillBackground(true);
-    SetColor(clBtnFace);
-}
+TFormPeer& TForm::Window() const { return static_cast<TFormPeer&>(*Peer()); }
 
 TForm::~TForm() = default;
 
 void TForm::SetCaption(const std::string& caption) {
     caption_ = caption;
-    Widget()->setWindowTitle(ToQString(caption));
+    Window().SetText(caption);
 }
 
 void TForm::SetColor(TColor color) {
     color_ = color;
-    QPalette p = Widget()->palette();
-    p.setColor(QPalette::Window, ToQColor(color));
-    Widget()->setPalette(p);
+    Window().SetColor(color);
 }
 
 void TForm::SetClientSize(int32_t width, int32_t height) {
@@ -89,7 +33,7 @@ void TForm::SetClientSize(int32_t width, int32_t height) {
 void TForm::SetMinimumClientSize(int32_t width, int32_t height) {
     minWidth_ = std::max(width, 0);
     minHeight_ = std::max(height, 0);
-    Widget()->setMinimumSize(minWidth_, minHeight_);
+    Window().SetMinimumSize(minWidth_, minHeight_);
 }
 
 namespace {
@@ -117,66 +61,48 @@ std::vector<TWinControl*> TabStops(const TWinControl* root) {
     return stops;
 }
 
-QRect AvailableArea() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
-// Without a window manager showMaximized() alone does not resize, so the
-// window takes the available area first; its next resize already has the
-// full size.
-void ShowMaximized(QWidget* w) {
-    w->setGeometry(AvailableArea());
-    w->showMaximized();
-}
-
 // The window's place in the normal state: the design size, centred on the
 // screen when the form asks for it.
-QRect NormalGeometry(const TForm& form) {
-    QRect normal(form.Left(), form.Top(),
-                 form.DesignClientWidth() > 0 ? form.DesignClientWidth() : form.Width(),
-                 form.DesignClientHeight() > 0 ? form.DesignClientHeight() : form.Height());
-    if (form.Position == poScreenCenter) normal.moveCenter(AvailableArea().center());
+TRect NormalGeometry(const TForm& form) {
+    const int32_t width = form.DesignClientWidth() > 0 ? form.DesignClientWidth() : form.Width();
+    const int32_t height = form.DesignClientHeight() > 0 ? form.DesignClientHeight() : form.Height();
+    TRect normal{form.Left(), form.Top(), form.Left() + width, form.Top() + height};
+    if (form.Position == poScreenCenter) {
+        // Centred as Qt centres: on the middle pixel of the screen area.
+        const TRect screen = Backend().ScreenArea();
+        const int32_t cx = screen.Left + (screen.Width() - 1) / 2, cy = screen.Top + (screen.Height() - 1) / 2;
+        normal.Left = cx - (width - 1) / 2;
+        normal.Top = cy - (height - 1) / 2;
+        normal.Right = normal.Left + width;
+        normal.Bottom = normal.Top + height;
+    }
     return normal;
 }
 
 }  // namespace
 
 void TForm::Show() {
-    QWidget* w = Widget();
     shown_ = true;
-    if (windowState_ == wsMaximized) {
-        ShowMaximized(w);
-    } else {
-        w->setGeometry(NormalGeometry(*this));
-        w->show();
-    }
+    if (windowState_ == wsMaximized) Window().ShowMaximized();
+    else Window().ShowNormal(NormalGeometry(*this));
     // The first visible tab stop takes the focus.
     const std::vector<TWinControl*> stops = TabStops(this);
     if (!stops.empty()) stops.front()->SetFocus();
-    w->activateWindow();
+    Window().Activate();
 }
 
 bool TForm::IsShown() const { return shown_; }
 
-void TForm::Close() { Widget()->close(); }
+void TForm::Close() { Window().Close(); }
 
 void TForm::SetWindowState(TWindowState state) {
     if (state == windowState_) return;
     windowState_ = state;
     if (!shown_) return;
-    QWidget* w = Widget();
     switch (state) {
-    case wsMaximized:
-        ShowMaximized(w);
-        break;
-    case wsMinimized:
-        w->showMinimized();
-        break;
-    case wsNormal:
-        w->showNormal();
-        w->setGeometry(NormalGeometry(*this));
-        break;
+    case wsMaximized: Window().ShowMaximized(); break;
+    case wsMinimized: Window().ShowMinimized(); break;
+    case wsNormal: Window().ShowNormal(NormalGeometry(*this)); break;
     }
 }
 
@@ -184,7 +110,7 @@ void TForm::WindowStateChanged(TWindowState state) {
     if (state == windowState_) return;
     const bool restored = windowState_ == wsMaximized && state == wsNormal;
     windowState_ = state;
-    if (restored) Widget()->setGeometry(NormalGeometry(*this));
+    if (restored) Window().SetGeometry(NormalGeometry(*this));
 }
 
 void TForm::ApplyGeometry() {
@@ -201,9 +127,9 @@ void TForm::LayOutWithoutWindow(int32_t width, int32_t height) {
 
 void TForm::WindowResized(int32_t width, int32_t height) {
     if (!shown_) return;
-    const QRect g = Widget()->geometry();
-    left_ = g.x();
-    top_ = g.y();
+    const TRect g = Window().Geometry();
+    left_ = g.Left;
+    top_ = g.Top;
     width_ = width;
     height_ = height;
     Realign();
@@ -211,14 +137,12 @@ void TForm::WindowResized(int32_t width, int32_t height) {
 }
 
 TWinControl* TForm::ActiveControl() const {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus) return nullptr;
     TWinControl* found = nullptr;
     std::function<void(const TWinControl*)> search = [&](const TWinControl* c) {
         for (TControl* child : c->Controls()) {
             if (found) return;
             if (auto* wc = dynamic_cast<TWinControl*>(child)) {
-                if (wc->Widget() == focus) found = wc;
+                if (wc->Focused()) found = wc;
                 else search(wc);
             }
         }

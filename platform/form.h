@@ -9,7 +9,6 @@
 #include <map>
 #include <string>
 
-enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TPosition { poDesigned, poScreenCenter };
 
 class TForm : public TWinControl {
@@ -95,6 +94,8 @@ protected:
     void ApplyGeometry() override;
 
 private:
+    // The window that shows the form.
+    TFormPeer& Window() const;
     void MoveFocus(bool forward, bool tabStopsOnly);
 
     std::string caption_;

@@ -5,10 +5,8 @@
 #include "form.h"
 #include "image.h"
 #include "panel.h"
-#include "qt_convert.h"
 #include "ranged_control.h"
 
-#include <QWidget>
 
 #include <cctype>
 #include <cmath>
@@ -244,13 +242,12 @@ private:
             return c.SetAnchors(a);
         }
         if (prop == "Hint") {
-            c.Widget()->setToolTip(ToQString(Str(v, line)));
+            c.SetHint(Str(v, line));
             return;
         }
         if (prop == "ShowHint" || prop == "ParentShowHint") { Bool(v, line); return; }
         if (auto* w = dynamic_cast<TWinControl*>(&c); w && prop == "TabStop") {
-            w->TabStop = Bool(v, line);
-            if (!w->TabStop) w->Widget()->setFocusPolicy(Qt::ClickFocus);
+            w->SetTabStop(Bool(v, line));
             return;
         }
         if (auto* f = dynamic_cast<TForm*>(&c)) return SetForm(*f, prop, v, line);

@@ -32,7 +32,6 @@ public:
     TAccessibleRole AccessibleRole() const override { return Controls().empty() ? arText : arPane; }
 
 private:
-    friend class PanelWidget;
     std::string caption_;
     TColor color_ = clBtnFace;
     TBevelCut bevelOuter_ = bvRaised;

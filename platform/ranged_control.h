@@ -15,10 +15,10 @@ public:
     void SetMax(int32_t v);
 
 protected:
-    TRangedControl(TWinControl* owner, QWidget* widget);
+    TRangedControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer);
     // Stores the position clamped to Min..Max; returns whether it changed.
     bool StorePosition(int32_t position);
-    void SyncWidget();
+    void SyncPeer();
     int32_t min_ = 0, max_ = 10, position_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // Test entry: one offscreen application object for the whole test program,
 // with a 1600 x 1000 screen at 96 dpi.
 #include "application.h"
+#include "qt_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     }
     const std::string platform = "offscreen:configfile=" + config.string();
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+    TQtBackend backend;
+    SetBackend(&backend);
     TApplication app(argc, argv);
     app.Initialize();
     const int result = RUN_ALL_TESTS();

@@ -10,6 +10,7 @@
 // printed to stderr before it runs, to turn a failing input into a call
 // sequence.
 
+#include "qt_backend.h"
 #include "fuzz_input.h"
 
 #include "application.h"
@@ -479,6 +480,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static int argc = 1;
     static char name[] = "surface_fuzz";
     static char* argv[] = {name, nullptr};
+    static TQtBackend* backend = new TQtBackend();
+    SetBackend(backend);
     static TApplication* application = new TApplication(argc, argv);
     application->Initialize();
     return 0;

@@ -3,6 +3,7 @@
 // figure with a description of the current scene, the buttons by their
 // names, and nothing of the hidden controls.
 
+#include "qt_backend.h"
 #include "lesson_fixture.h"
 
 #include "lesson_texts.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-QAccessibleInterface* Accessible(const TControl* c) { return QAccessible::queryAccessibleInterface(c->Widget()); }
+QAccessibleInterface* Accessible(const TControl* c) { return QAccessible::queryAccessibleInterface(QtWidget(c)); }
 
 std::string Text(const TControl* c, QAccessible::Text t) { return Accessible(c)->text(t).toStdString(); }
 
@@ -55,7 +56,7 @@ TEST_F(LessonTest, HiddenControlsAreNotExposed) {
     QAccessibleInterface* panel = Accessible(form->PanelImage);
     std::vector<QObject*> children;
     for (int i = 0; i < panel->childCount(); ++i) children.push_back(panel->child(i)->object());
-    const std::vector<QObject*> shown{form->PanelToi->Widget(), form->PanelHint->Widget(), form->Image()->Widget()};
+    const std::vector<QObject*> shown{QtWidget(form->PanelToi), QtWidget(form->PanelHint), QtWidget(form->Image())};
     EXPECT_EQ(children, shown);
     for (const TControl* hidden : {static_cast<const TControl*>(form->TrackBarUnit),
                                    static_cast<const TControl*>(form->ScrollBarYoko),

@@ -3,6 +3,7 @@
 // column, and every other key ends in the form's key handler, which moves
 // nothing for them and lets no control see them.
 
+#include "qt_backend.h"
 #include "lesson_fixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ protected:
         EXPECT_EQ(form->CenterX(), 0.0);
         EXPECT_EQ(form->CenterY(), 0.0);
         EXPECT_EQ(Snapshot(), picture);
-        EXPECT_TRUE(form->Widget()->isVisible());
+        EXPECT_TRUE(QtWidget(form)->isVisible());
     }
 };
 

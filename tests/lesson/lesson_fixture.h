@@ -5,6 +5,7 @@
 // application are recorded, so no error box blocks and a test can say that
 // none was shown.
 
+#include "qt_backend.h"
 #include "application.h"
 #include "canvas.h"
 #include "form_main.h"
@@ -61,7 +62,7 @@ protected:
     static void Settle() { QApplication::processEvents(); }
 
     // A left click in the middle of "次へ".
-    void ClickNext() { QTest::mouseClick(form->ButtonNext->Widget(), Qt::LeftButton); }
+    void ClickNext() { QTest::mouseClick(QtWidget(form->ButtonNext), Qt::LeftButton); }
     void ClickNext(int times) {
         for (int i = 0; i < times; ++i) ClickNext();
     }
@@ -69,13 +70,13 @@ protected:
     // A key pressed and released where the keyboard focus is.
     void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : form->Widget(), key, modifiers);
+        QTest::keyClick(target ? target : QtWidget(form), key, modifiers);
     }
 
     // Mouse events on the surface, at surface pixels.
     void Mouse(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held,
                Qt::KeyboardModifiers modifiers) {
-        QWidget* w = form->Image()->Widget();
+        QWidget* w = QtWidget(form->Image());
         const QPointF local(x, y);
         QMouseEvent event(type, local, w->mapToGlobal(local), button, held, modifiers);
         QApplication::sendEvent(w, &event);

@@ -1,6 +1,7 @@
 // The main window as its description lays it out: at the design size, opened
 // maximised on a 1600 x 1000 screen, and restored again.
 
+#include "qt_backend.h"
 #include "form_main.h"
 
 #include "application.h"
@@ -121,13 +122,13 @@ TEST_F(MainWindowTest, PanelsAskForTheirFacesAndGetJapaneseOnes) {
         EXPECT_EQ(c.control->Font().Name, c.face);
         EXPECT_EQ(c.control->Font().PixelHeight(), c.pixels);
         EXPECT_EQ(c.control->Font().Style.Contains(fsBold), c.bold);
-        const QFontInfo shown(c.control->Widget()->font());
+        const QFontInfo shown(QtWidget(c.control)->font());
         EXPECT_EQ(shown.family().toStdString(), c.substitute);
         EXPECT_EQ(shown.pixelSize(), c.pixels);
     }
     // "次へ" inherits the column's face.
     EXPECT_TRUE(form->ButtonNext->ParentFont());
-    EXPECT_EQ(QFontInfo(form->ButtonNext->Widget()->font()).family().toStdString(), "IPAGothic");
+    EXPECT_EQ(QFontInfo(QtWidget(form->ButtonNext)->font()).family().toStdString(), "IPAGothic");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 // Each run draws a new seed and prints it; MORDUNE_RANDOM_SEED=<seed> replays
 // that run event by event.
 
+#include "qt_backend.h"
 #include "lesson_fixture.h"
 
 #include "errors.h"
@@ -95,7 +96,7 @@ protected:
 
     void ClickNextOnce() {
         Act("a click on 次へ", [&] {
-            QWidget* button = form->ButtonNext->Widget();
+            QWidget* button = QtWidget(form->ButtonNext);
             const QPointF centre = QRectF(button->rect()).center();
             for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
                 const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
@@ -126,7 +127,7 @@ protected:
         what << "key 0x" << std::hex << key << " with modifiers 0x" << mods.toInt();
         Act(what.str(), [&] {
             QWidget* focus = QApplication::focusWidget();
-            QWidget* target = focus ? focus : form->Widget();
+            QWidget* target = focus ? focus : QtWidget(form);
             QKeyEvent press(QEvent::KeyPress, key, mods);
             Send(target, &press);
             QKeyEvent release(QEvent::KeyRelease, key, mods);
@@ -147,7 +148,7 @@ protected:
 
     void SendMouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held,
                    Qt::KeyboardModifiers mods) {
-        QWidget* surface = form->Image()->Widget();
+        QWidget* surface = QtWidget(form->Image());
         QMouseEvent event(type, at, surface->mapToGlobal(at), button, held, mods);
         Send(surface, &event);
     }
@@ -188,7 +189,7 @@ protected:
             std::ostringstream what;
             what << "a resize to " << size.width() << " x " << size.height();
             Act(what.str(), [&] {
-                form->Widget()->resize(size);
+                QtWidget(form)->resize(size);
                 ++sent;
             });
         }
@@ -197,7 +198,7 @@ protected:
 
     // What must hold after every action.
     void ExpectIntact() {
-        ASSERT_TRUE(form->Widget()->isVisible()) << Where();
+        ASSERT_TRUE(QtWidget(form)->isVisible()) << Where();
         ASSERT_GE(Tag(), 0) << Where();
         ASSERT_LE(Tag(), 11) << Where();
         ASSERT_TRUE(captions.count(form->PanelToi->Caption())) << Where() << ": " << form->PanelToi->Caption();

@@ -2,6 +2,7 @@
 // to fit, with the mouse mapped back to bitmap pixels; the buttons stay
 // reachable; the focused button shows it.
 
+#include "qt_backend.h"
 #include "lesson_fixture.h"
 
 #include "figure_extent.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-QImage Shown(const TControl* c) { return c->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Shown(const TControl* c) { return QtWidget(c)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 TEST_F(LessonTest, AtFullSizeTheBitmapIsShownOneToOne) {
     const TMyImage* image = form->Image();
@@ -66,7 +67,7 @@ TEST_F(LessonTest, AWindowTooSmallForTheFigureShowsItWholeScaledDown) {
 }
 
 TEST_F(LessonTest, TheSmallestWindowKeepsBothButtonsAndPanelsInReach) {
-    QWidget* window = form->Widget();
+    QWidget* window = QtWidget(form);
     form->SetWindowState(wsNormal);
     Settle();
     window->resize(1, 1);
@@ -90,10 +91,10 @@ TEST_F(LessonTest, TheSmallestWindowKeepsBothButtonsAndPanelsInReach) {
 TEST_F(LessonTest, TheFocusedButtonShowsARingInTheHighlightColour) {
     ASSERT_TRUE(form->ButtonNext->Focused());
     const QImage focused = Shown(form->ButtonNext);
-    const QColor highlight = form->ButtonNext->Widget()->palette().color(QPalette::Highlight);
+    const QColor highlight = QtWidget(form->ButtonNext)->palette().color(QPalette::Highlight);
     EXPECT_EQ(focused.pixelColor(3, 12), highlight);
     EXPECT_EQ(focused.pixelColor(37, 3), highlight);
-    form->ButtonClose->Widget()->setFocus();
+    QtWidget(form->ButtonClose)->setFocus();
     Settle();
     const QImage unfocused = Shown(form->ButtonNext);
     EXPECT_NE(unfocused.pixelColor(3, 12), highlight);

@@ -2,6 +2,7 @@
 // puts it back on the centre pixel, and how Ctrl-drags and Alt+arrows move
 // it. Navigation moves the origin only; the picture is never redrawn.
 
+#include "qt_backend.h"
 #include "lesson_fixture.h"
 
 #include <vector>
@@ -25,7 +26,7 @@ protected:
     }
     // A resize event as the window system sends it, here to the same size.
     void ResizeToSameSize() {
-        QWidget* w = form->Widget();
+        QWidget* w = QtWidget(form);
         QResizeEvent event(w->size(), w->size());
         QApplication::sendEvent(w, &event);
     }

@@ -1,6 +1,7 @@
 // The component layer: form descriptions, alignment, ranged controls, key
 // routing and the error display.
 
+#include "qt_backend.h"
 #include "component_fixture.h"
 
 #include "errors.h"
@@ -23,11 +24,11 @@ protected:
     void ShowAndSettle() {
         form->Show();
         QApplication::processEvents();
-        QApplication::setActiveWindow(form->Widget());
+        QApplication::setActiveWindow(QtWidget(form.get()));
         QApplication::processEvents();
     }
     void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form->Widget();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QtWidget(form.get());
         QTest::keyClick(target, key, mods);
     }
 
@@ -170,8 +171,8 @@ TEST_F(FormTest, ErrorInAHandlerIsShownAndTheProgramGoesOn) {
         ++before;
         throw EIntOverflow();
     };
-    QTest::mouseClick(form->Go->Widget(), Qt::LeftButton);
-    QTest::mouseClick(form->Go->Widget(), Qt::LeftButton);
+    QTest::mouseClick(QtWidget(form->Go), Qt::LeftButton);
+    QTest::mouseClick(QtWidget(form->Go), Qt::LeftButton);
     EXPECT_EQ(before, 2) << "the handler's change stays and the next click still arrives";
     EXPECT_EQ(errors.messages, (std::vector<std::string>{"Integer overflow", "Integer overflow"}));
 }

@@ -1,0 +1,146 @@
+// The Qt 6 Widgets backend: the Qt application object, the error box, the
+// screen, and the peers of the controls.
+
+#include "qt_backend.h"
+
+#include "accessibility.h"
+#include "button.h"
+#include "image.h"
+#include "panel.h"
+#include "qt_peer.h"
+#include "qt_text_rasterizer.h"
+#include "ranged_control.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The program's name: the window class that the desktop entry's
+// StartupWMClass names, the Wayland app id, and the prefix of its messages.
+constexpr const char* kProgramName = "mordune";
+
+// While the window-system connection is made, the platform plugin's messages
+// are held back. If it cannot connect, Qt would end the program with a fatal
+// message and an abort; that becomes one line with the first held message as
+// the reason, and exit code 1. Once connected, the held messages go on.
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+QtMessageHandler gPreviousHandler = nullptr;
+std::vector<HeldMessage> gHeldMessages;
+
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (gPreviousHandler) gPreviousHandler(type, context, message);
+    else std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg && (!gHeldMessages.empty() || message.contains("platform plugin"))) {
+        std::string reason = gHeldMessages.empty() ? message.section(QChar('\n'), 0, 0).toStdString()
+                                                   : gHeldMessages.front().text.trimmed().toStdString();
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            reason += " (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        std::fprintf(stderr, "%s: cannot open a display: %s\n", kProgramName, reason.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (type != QtFatalMsg && context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) {
+        gHeldMessages.push_back({type, context.category, message});
+        return;
+    }
+    PassOn(type, context, message);
+}
+
+void PassOnHeldMessages() {
+    for (const HeldMessage& held : gHeldMessages) {
+        QMessageLogContext context(nullptr, 0, nullptr, held.category.c_str());
+        PassOn(held.type, context, held.text);
+    }
+    gHeldMessages.clear();
+}
+
+// The forms ask for the classic Japanese desktop faces by name; these free
+// faces of the same kind stand in for them.
+void RegisterFontSubstitutes() {
+    QFont::insertSubstitution(QString::fromUtf8("ＭＳ Ｐゴシック"), "IPAPGothic");
+    QFont::insertSubstitution(QString::fromUtf8("ＭＳ Ｐ明朝"), "IPAPMincho");
+    QFont::insertSubstitution(QString::fromUtf8("ＭＳ ゴシック"), "IPAGothic");
+}
+
+}  // namespace
+
+struct TQtBackend::TState {
+    std::unique_ptr<QApplication> app;
+    TQtTextRasterizer text;
+};
+
+TQtBackend::TQtBackend() : state_(std::make_unique<TState>()) {}
+
+TQtBackend::~TQtBackend() {
+    SetTextRasterizer(nullptr);
+    state_->app.reset();
+}
+
+void TQtBackend::Initialize(int& argc, char** argv, bool headless) {
+    if (state_->app) return;
+    if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setApplicationName(kProgramName);
+    QGuiApplication::setDesktopFileName(kProgramName);
+    gHeldMessages.clear();
+    gPreviousHandler = qInstallMessageHandler(StartupMessageHandler);
+    state_->app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(gPreviousHandler);
+    PassOnHeldMessages();
+    InstallAccessibility();
+    SetTextRasterizer(&state_->text);
+    RegisterFontSubstitutes();
+}
+
+int TQtBackend::Run() {
+    QApplication::setQuitOnLastWindowClosed(true);
+    return QApplication::exec();
+}
+
+void TQtBackend::Terminate() { QApplication::quit(); }
+
+void TQtBackend::ShowError(const std::string& message) {
+    QWidget* parent = QApplication::activeWindow();
+    QMessageBox::critical(parent, QApplication::applicationName(), QString::fromStdString(message));
+}
+
+TRect TQtBackend::ScreenArea() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect r = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return TRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+std::unique_ptr<TFormPeer> TQtBackend::CreateFormPeer(TForm& form) { return MakeQtFormPeer(form); }
+
+std::unique_ptr<TControlPeer> TQtBackend::CreatePeer(TPeerKind kind, TControl& control) {
+    switch (kind) {
+    case TPeerKind::Panel: return MakeQtPanelPeer(static_cast<TPanel&>(control));
+    case TPeerKind::Button: return MakeQtButtonPeer(static_cast<TButton&>(control));
+    case TPeerKind::Image: return MakeQtImagePeer(static_cast<TImage&>(control));
+    case TPeerKind::TrackBar: return MakeQtTrackBarPeer(static_cast<TTrackBar&>(control));
+    case TPeerKind::ScrollBar: return MakeQtScrollBarPeer(static_cast<TScrollBar&>(control));
+    }
+    return nullptr;
+}
+
+QWidget* QtWidget(const TControl* control) {
+    auto* holder = control ? dynamic_cast<TQtWidgetHolder*>(control->Peer()) : nullptr;
+    return holder ? holder->Widget() : nullptr;
+}

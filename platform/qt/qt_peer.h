@@ -1,0 +1,92 @@
+#pragma once
+// The Qt peers: each shows one control of the component model as a widget.
+// Internal to the Qt backend.
+
+#include "accessibility.h"
+#include "control.h"
+#include "peer.h"
+#include "qt_convert.h"
+
+#include <QAccessible>
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
+
+// What every Qt peer has: its widget.
+class TQtWidgetHolder {
+public:
+    virtual ~TQtWidgetHolder() = default;
+    virtual QWidget* Widget() const = 0;
+};
+
+// The operations every peer carries out the same way on its widget. The peer
+// owns the widget; controls are deleted children first, so a widget is never
+// deleted by its parent widget before its peer.
+template <class Base>
+class TQtPeerOf : public Base, public TQtWidgetHolder {
+public:
+    TQtPeerOf(QWidget* widget, TControl& control) : widget_(widget) {
+        widget_->hide();
+        RegisterAccessibleControl(widget_, &control);
+    }
+    ~TQtPeerOf() override { delete widget_.data(); }
+
+    QWidget* Widget() const override { return widget_; }
+
+    void SetParent(TControlPeer* parent) override {
+        auto* holder = dynamic_cast<TQtWidgetHolder*>(parent);
+        widget_->setParent(holder ? holder->Widget() : nullptr);
+    }
+    void SetBounds(const TRect& r) override { widget_->setGeometry(r.Left, r.Top, r.Width(), r.Height()); }
+    void SetVisible(bool visible) override { widget_->setVisible(visible); }
+    void SetFont(const TFont& font) override {
+        widget_->setFont(ToQFont(font, TTextSmoothing::Antialiased));
+        QPalette palette = widget_->palette();
+        palette.setColor(QPalette::WindowText, ToQColor(font.Color));
+        palette.setColor(QPalette::ButtonText, ToQColor(font.Color));
+        palette.setColor(QPalette::Text, ToQColor(font.Color));
+        widget_->setPalette(palette);
+    }
+    void SetHint(const std::string& hint) override { widget_->setToolTip(ToQString(hint)); }
+    void Repaint() override { widget_->update(); }
+    void Repaint(const TRect& r) override { widget_->update(r.Left, r.Top, r.Width(), r.Height()); }
+    void SetTabStop(bool tabStop) override { widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }
+    void SetFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
+    bool HasFocus() const override { return widget_->hasFocus(); }
+    // The toolkit's own setters do not announce a change in every version.
+    void SetAccessibleName(const std::string& name) override {
+        SetAccessibleText(name, &QWidget::accessibleName, &QWidget::setAccessibleName, QAccessible::NameChanged);
+    }
+    void SetAccessibleDescription(const std::string& description) override {
+        SetAccessibleText(description, &QWidget::accessibleDescription, &QWidget::setAccessibleDescription,
+                          QAccessible::DescriptionChanged);
+    }
+
+private:
+    template <class Get, class Set>
+    void SetAccessibleText(const std::string& text, Get get, Set set, QAccessible::Event change) {
+        const QString value = ToQString(text);
+        if ((widget_->*get)() == value) return;
+        (widget_->*set)(value);
+        QAccessibleEvent event(widget_.data(), change);
+        QAccessible::updateAccessibility(&event);
+    }
+
+    QPointer<QWidget> widget_;
+};
+
+using TQtControlPeer = TQtPeerOf<TControlPeer>;
+
+class TPanel;
+class TButton;
+class TImage;
+class TTrackBar;
+class TScrollBar;
+class TForm;
+
+std::unique_ptr<TControlPeer> MakeQtPanelPeer(TPanel& panel);
+std::unique_ptr<TControlPeer> MakeQtButtonPeer(TButton& button);
+std::unique_ptr<TControlPeer> MakeQtImagePeer(TImage& image);
+std::unique_ptr<TControlPeer> MakeQtTrackBarPeer(TTrackBar& trackBar);
+std::unique_ptr<TControlPeer> MakeQtScrollBarPeer(TScrollBar& scrollBar);
+std::unique_ptr<TFormPeer> MakeQtFormPeer(TForm& form);
