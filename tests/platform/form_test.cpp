@@ -2,10 +2,11 @@
 // routing and the error display.
 
 #include "qt_backend.h"
-#include "component_fixture.h"
+#include "model/component_fixture.h"
 
 #include "errors.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 

@@ -8,8 +8,6 @@
 #include "panel.h"
 #include "ranged_control.h"
 
-#include <QApplication>
-
 #include <string>
 #include <vector>
 

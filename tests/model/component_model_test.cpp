@@ -1,0 +1,138 @@
+// The component model on a backend that only records what its peers were
+// asked to show: layout, visibility, captions, focus and the keyboard, ranged
+// controls, the picture's repaints and the error display, with no toolkit.
+
+#include "component_fixture.h"
+#include "recording_backend.h"
+
+#include "errors.h"
+#include "image.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+extern TRecordingBackend* gBackend;
+
+namespace {
+
+class ModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gBackend->errors.clear();
+        gBackend->focused = nullptr;
+        form = std::make_unique<TTestForm>();
+        form->Load(kTestFormDescription);
+    }
+    std::unique_ptr<TTestForm> form;
+};
+
+TEST_F(ModelTest, PeersAreToldWhereTheLayoutPutsTheirControls) {
+    EXPECT_EQ(PeerOf(form->Column).bounds, (TRect{628, 0, 737, 427}));
+    EXPECT_EQ(PeerOf(form->Top2).bounds, (TRect{1, 42, 627, 83}));
+    EXPECT_EQ(PeerOf(form->Go).bounds, (TRect{24, 288, 99, 313}));
+    EXPECT_EQ(PeerOf(form->Foot).bounds, (TRect{1, 376, 108, 426}));
+    EXPECT_EQ(PeerOf(form->Quit).bounds, (TRect{11, 1, 107, 31})) << "anchored right in the foot";
+    // Each peer sits in its parent's peer; hidden controls are not shown.
+    EXPECT_EQ(PeerOf(form->Go).parent, &PeerOf(form->Column));
+    EXPECT_TRUE(PeerOf(form->Top1).visible);
+    EXPECT_FALSE(PeerOf(form->Bar).visible);
+    EXPECT_FALSE(PeerOf(form->Scroll).visible);
+    // Showing one places it and takes room from the others at once.
+    form->Bar->SetVisible(true);
+    EXPECT_TRUE(PeerOf(form->Bar).visible);
+    EXPECT_EQ(PeerOf(form->Bar).bounds, (TRect{1, 83, 34, 426}));
+}
+
+TEST_F(ModelTest, TheWindowShowsMaximisedOrAtItsDesignSizeCentred) {
+    form->SetWindowState(wsMaximized);
+    form->Show();
+    EXPECT_EQ(PeerOf(form.get()).state, "maximised");
+    form->SetWindowState(wsNormal);
+    EXPECT_EQ(PeerOf(form.get()).state, "normal");
+    EXPECT_EQ(PeerOf(form.get()).bounds, (TRect{0, 0, 737, 427}));
+    // The first tab stop took the focus when the window was shown.
+    EXPECT_EQ(form->ActiveControl(), form->Go);
+    form->Close();
+    EXPECT_EQ(PeerOf(form.get()).state, "closed");
+}
+
+TEST_F(ModelTest, CaptionsReachThePeersAndTheScreenReader) {
+    form->Top1->SetCaption("問題");
+    EXPECT_EQ(PeerOf(form->Top1).accessibleName, "問題");
+    EXPECT_GT(PeerOf(form->Top1).repaints, 0);
+    EXPECT_EQ(PeerOf(form->Go).text, "Go");
+    EXPECT_FALSE(PeerOf(form->Quit).tabStop);
+    form->SetCaption("lesson");
+    EXPECT_EQ(PeerOf(form.get()).text, "lesson");
+    EXPECT_EQ(PeerOf(form.get()).minimum, (TPoint{0, 0}));
+}
+
+// The keyboard, as the backend reports keys: dialog keys first, then the
+// form's key preview, which may consume a key.
+TEST_F(ModelTest, KeysAreRoutedByTheModel) {
+    form->Show();
+    ASSERT_EQ(form->ActiveControl(), form->Go);
+    struct Case {
+        const char* name;
+        Word key;
+        TShiftState shift;
+        int clicks;
+        std::vector<Word> seen;
+        const TWinControl* focus;
+    };
+    const Case cases[] = {
+        {"Tab keeps the only tab stop", VK_TAB, {}, 0, {}, form->Go},
+        {"Enter presses the focused button", VK_RETURN, {}, 1, {}, form->Go},
+        {"Space goes to the form, which consumes it", VK_SPACE, {}, 0, {VK_SPACE}, form->Go},
+        {"a letter goes to the form", 'A', {}, 0, {'A'}, form->Go},
+        {"Alt+Left reaches the form", VK_LEFT, ssAlt, 0, {VK_LEFT}, form->Go},
+        {"Down moves among the siblings", VK_DOWN, {}, 0, {}, form->Foot},
+        {"Up moves back", VK_UP, ssShift, 0, {}, form->Go},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->goClicks = 0;
+        form->keysSeen.clear();
+        EXPECT_TRUE(form->RouteKey(c.key, c.shift));
+        EXPECT_EQ(form->goClicks, c.clicks);
+        EXPECT_EQ(form->keysSeen, c.seen);
+        EXPECT_EQ(form->ActiveControl(), c.focus);
+    }
+    // A key the form leaves alone: Space then presses the focused button.
+    form->zeroKeys = false;
+    form->goClicks = 0;
+    form->RouteKey(VK_SPACE, {});
+    EXPECT_EQ(form->goClicks, 1);
+}
+
+TEST_F(ModelTest, RangedControlsShowTheirRangeAndPosition) {
+    EXPECT_EQ(PeerOf(form->Bar).range, (std::vector<int32_t>{1, 63, 20}));
+    form->Bar->SetPosition(1000);
+    EXPECT_EQ(PeerOf(form->Bar).range, (std::vector<int32_t>{1, 63, 63}));
+    EXPECT_EQ(form->changes, 1);
+    form->Scroll->SetPosition(-300);
+    EXPECT_EQ(PeerOf(form->Scroll).range, (std::vector<int32_t>{-127, 127, -127}));
+    form->Scroll->SetKind(sbVertical);
+    EXPECT_TRUE(PeerOf(form->Scroll).vertical);
+}
+
+TEST_F(ModelTest, APicturesChangedRectangleIsRepainted) {
+    auto* image = new TImage(form->Left);
+    image->SetParent(form->Left);
+    image->SetAlign(alClient);
+    image->Canvas().Pen.Width = 1;
+    image->Canvas().MoveTo(10, 20);
+    image->Canvas().LineTo(30, 20);
+    ASSERT_FALSE(PeerOf(image).repainted.empty());
+    EXPECT_EQ(PeerOf(image).repainted.back(), (TRect{10, 20, 30, 21}));
+}
+
+TEST_F(ModelTest, AnErrorInAHandlerGoesToTheErrorDisplay) {
+    form->Go->OnClick = [](TObject*) { throw ERangeError(); };
+    form->Go->Click();
+    form->Go->Click();
+    EXPECT_EQ(gBackend->errors, (std::vector<std::string>{"Range check error", "Range check error"}));
+}
+
+}  // namespace
