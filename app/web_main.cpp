@@ -1,0 +1,15 @@
+// Program entry in the browser: the web backend, the application object and
+// the main form, which live as long as the page. The browser runs the events.
+#include "application.h"
+#include "form_main.h"
+#include "web_backend.h"
+
+int main(int argc, char** argv) {
+    static TWebBackend backend;
+    SetBackend(&backend);
+    static int arguments = argc;
+    auto* application = new TApplication(arguments, argv);
+    application->Initialize();
+    application->CreateForm(FormMain);
+    return application->Run();
+}

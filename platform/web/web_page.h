@@ -1,0 +1,32 @@
+#pragma once
+// The calls into the page's script (web_page.js). Elements are known by the
+// number of the peer that made them. Internal to the web backend.
+
+#include <cstdint>
+
+extern "C" {
+void web_create(int id, int kind);
+void web_destroy(int id);
+void web_set_parent(int id, int parent);
+void web_set_bounds(int id, int left, int top, int width, int height);
+void web_set_visible(int id, int visible);
+void web_set_font(int id, const char* family, int pixels, int bold, int italic, const char* color);
+void web_set_text(int id, const char* text);
+void web_set_title(const char* text);
+void web_paint_panel(int id, const char* caption, const char* face, int outer, int inner, int alignment);
+void web_put_bitmap(int id, const uint32_t* pixels, int width, int height, int left, int top, int right, int bottom,
+                    double scale);
+void web_set_tab_stop(int id, int tabStop);
+void web_focus(int id);
+int web_has_focus(int id);
+void web_set_label(int id, const char* label);
+void web_set_description(int id, const char* description);
+void web_show_error(const char* message);
+void web_close();
+int web_viewport_width();
+int web_viewport_height();
+int web_text_width(const char* font, const char* text);
+int web_text_height(const char* font);
+void web_draw_text(uint32_t* pixels, int width, int height, int x, int y, const char* font, const char* text,
+                   uint32_t pixel);
+}
