@@ -7,16 +7,17 @@ tools/ensure-packages.sh build-essential cmake ninja-build qt6-base-dev \
   googletest libgtest-dev libbenchmark-dev \
   xvfb xdotool imagemagick python3-pil x11-utils dbus at-spi2-core python3-pyatspi \
   desktop-file-utils appstream dpkg-dev file groff-base \
-  clang-16 libclang-rt-16-dev
+  clang-16 libclang-rt-16-dev \
+  chromium chromium-driver python3-selenium
 tools/build.sh
+# The lesson for the browser, which the web test below opens in Chromium.
+tools/build-web.sh
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure "$@"
 
-# The unit tests again, and the fuzz target's inputs, built by clang with
+# The unit tests again, and the fuzz target's inputs, built by clang 16 with
 # AddressSanitizer and UndefinedBehaviorSanitizer in a folder of their own.
-# Clang 16 is the first to accept lambdas that capture structured bindings,
-# which the code uses. The compiler and generator are chosen when the folder
-# is first configured.
+# The compiler and generator are chosen when the folder is first configured.
 cd ..
 first=""
 if [ ! -f build-sanitize/CMakeCache.txt ]; then

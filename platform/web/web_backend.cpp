@@ -15,8 +15,10 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +27,9 @@ enum TElementKind { ekForm, ekPanel, ekButton, ekImage, ekRanged };
 
 int gNextId = 1;
 std::map<int, TControl*> gControls;
+// The pictures with changes not yet on the page, by peer number.
+std::vector<int> gPicturesToShow;
+void FlushPictures();
 TForm* gMainForm = nullptr;
 bool gClosed = false;
 
@@ -71,7 +76,10 @@ public:
     void SetBounds(const TRect& r) override {
         bounds_ = r;
         web_set_bounds(id_, r.Left, r.Top, r.Width(), r.Height());
-        if (kind_ == ekImage) Repaint(TRect{0, 0, 1 << 30, 1 << 30});
+        if (kind_ == ekImage) {
+            Repaint(TRect{0, 0, 1 << 30, 1 << 30});
+            FlushPictures();
+        }
     }
     void SetVisible(bool visible) override { web_set_visible(id_, visible); }
     void SetFont(const TFont& font) override {
@@ -89,12 +97,38 @@ public:
             web_paint_panel(id_, panel->Caption().c_str(), CssColor(panel->Color()).c_str(), panel->BevelOuter(),
                             panel->BevelInner(), panel->Alignment());
     }
+    // Changes gather into one rectangle, which reaches the page when the
+    // event that made them has been handled (FlushPictures).
     void Repaint(const TRect& r) override {
+        if (dirty_.Left >= dirty_.Right) {
+            dirty_ = r;
+            gPicturesToShow.push_back(id_);
+        } else {
+            dirty_ = TRect{std::min(dirty_.Left, r.Left), std::min(dirty_.Top, r.Top),
+                           std::max(dirty_.Right, r.Right), std::max(dirty_.Bottom, r.Bottom)};
+        }
+    }
+    void Flush() {
         auto* image = dynamic_cast<TImage*>(&control_);
+        const TRect r = dirty_;
+        dirty_ = TRect{};
         if (!image || !image->HasCanvas()) return;
         const TBitmap& bitmap = image->Canvas().Bitmap();
-        web_put_bitmap(id_, bitmap.Row(0), bitmap.Width(), bitmap.Height(), std::max(r.Left, 0), std::max(r.Top, 0),
-                       std::min(r.Right, bitmap.Width()), std::min(r.Bottom, bitmap.Height()), image->DisplayScale());
+        const int left = std::max(r.Left, 0), top = std::max(r.Top, 0);
+        const int right = std::min(r.Right, bitmap.Width()), bottom = std::min(r.Bottom, bitmap.Height());
+        rgba_.clear();
+        for (int y = top; y < bottom; ++y) {
+            const uint32_t* row = bitmap.Row(y);
+            for (int x = left; x < right; ++x) {
+                const uint32_t p = row[x];  // 0xAARRGGBB
+                rgba_.push_back(static_cast<uint8_t>(p >> 16));
+                rgba_.push_back(static_cast<uint8_t>(p >> 8));
+                rgba_.push_back(static_cast<uint8_t>(p));
+                rgba_.push_back(0xFF);
+            }
+        }
+        web_put_bitmap(id_, rgba_.data(), bitmap.Width(), bitmap.Height(), left, top, right, bottom,
+                       image->DisplayScale());
     }
     void SetTabStop(bool tabStop) override { web_set_tab_stop(id_, tabStop); }
     void SetFocus() override { web_focus(id_); }
@@ -131,7 +165,20 @@ private:
     TControl& control_;
     TRect bounds_;
     TFont font_;
+    TRect dirty_;
+    std::vector<uint8_t> rgba_;
 };
+
+// Puts every changed picture on the page.
+void FlushPictures() {
+    std::vector<int> ids;
+    ids.swap(gPicturesToShow);
+    for (int id : ids) {
+        auto it = gControls.find(id);
+        if (it != gControls.end())
+            if (auto* peer = dynamic_cast<WebPeer*>(it->second->Peer())) peer->Flush();
+    }
+}
 
 // The browser's text, made crisp by the page: every glyph pixel is exactly
 // the font colour.
@@ -162,11 +209,14 @@ extern "C" {
 // A key pressed on the page; returns 1 when the model took it.
 EMSCRIPTEN_KEEPALIVE int mordune_key(int key, int shift) {
     if (gClosed || !gMainForm) return 0;
-    return gMainForm->RouteKey(static_cast<Word>(key), TShiftState::FromBits(static_cast<unsigned>(shift))) ? 1 : 0;
+    const bool taken = gMainForm->RouteKey(static_cast<Word>(key), TShiftState::FromBits(static_cast<unsigned>(shift)));
+    FlushPictures();
+    return taken ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void mordune_click(int id) {
     if (auto* button = dynamic_cast<TButton*>(ControlOf(id))) button->Click();
+    FlushPictures();
 }
 
 // kind: 0 press, 1 move, 2 release; x, y in the element's pixels.
@@ -179,11 +229,13 @@ EMSCRIPTEN_KEEPALIVE void mordune_mouse(int id, int kind, int button, int shift,
     if (kind == 0 && image->OnMouseDown) Dispatch([&] { image->OnMouseDown(image, b, state, p.X, p.Y); });
     if (kind == 1 && image->OnMouseMove) Dispatch([&] { image->OnMouseMove(image, state, p.X, p.Y); });
     if (kind == 2 && image->OnMouseUp) Dispatch([&] { image->OnMouseUp(image, b, state, p.X, p.Y); });
+    FlushPictures();
 }
 
 EMSCRIPTEN_KEEPALIVE void mordune_resize(int width, int height) {
     if (gClosed || !gMainForm) return;
     gMainForm->WindowResized(width, height);
+    FlushPictures();
 }
 
 }  // extern "C"
@@ -192,6 +244,7 @@ void TWebBackend::Initialize(int&, char**, bool) { SetTextRasterizer(&gText); }
 
 int TWebBackend::Run() {
     if (TApplication* app = Application()) gMainForm = app->MainForm();
+    FlushPictures();
     return 0;
 }
 

@@ -14,7 +14,7 @@ void web_set_font(int id, const char* family, int pixels, int bold, int italic, 
 void web_set_text(int id, const char* text);
 void web_set_title(const char* text);
 void web_paint_panel(int id, const char* caption, const char* face, int outer, int inner, int alignment);
-void web_put_bitmap(int id, const uint32_t* pixels, int width, int height, int left, int top, int right, int bottom,
+void web_put_bitmap(int id, const uint8_t* rgba, int width, int height, int left, int top, int right, int bottom,
                     double scale);
 void web_set_tab_stop(int id, int tabStop);
 void web_focus(int id);

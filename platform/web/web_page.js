@@ -143,23 +143,31 @@ mergeInto(LibraryManager.library, {
     var text = UTF8ToString(caption);
     if (el.textContent !== text) el.textContent = text;
     el.style.background = UTF8ToString(face);
-    // A 1-pixel bevel: raised is light above and left, dark below and right.
-    var width = (outer ? 1 : 0) + (inner ? 1 : 0);
-    var light = '#ffffff', dark = '#a0a0a0', f = UTF8ToString(face);
-    var top = outer === 2 ? dark : outer === 3 ? f : light;
-    var bottom = outer === 2 ? light : outer === 3 ? f : dark;
-    el.style.borderStyle = width ? 'solid' : 'none';
-    el.style.borderWidth = width + 'px';
-    el.style.borderColor = top + ' ' + bottom + ' ' + bottom + ' ' + top;
+    // 1-pixel bevels, drawn inside the panel so that they take no room from
+    // its children's coordinates: raised is light above and left, dark below
+    // and right; lowered the other way round; space in the panel's colour.
+    var f = UTF8ToString(face), shadows = [];
+    [outer, inner].forEach(function (bevel, i) {
+      if (!bevel) return;
+      var light = bevel === 2 ? '#a0a0a0' : bevel === 3 ? f : '#ffffff';
+      var dark = bevel === 2 ? '#ffffff' : bevel === 3 ? f : '#a0a0a0';
+      var at = i + 1;
+      shadows.push('inset ' + at + 'px ' + at + 'px 0 ' + (i ? 0 : 0) + 'px ' + light);
+      shadows.push('inset -' + at + 'px -' + at + 'px 0 0 ' + dark);
+    });
+    el.style.boxShadow = shadows.join(', ');
+    el.style.border = 'none';
+    el.style.padding = ((outer ? 1 : 0) + (inner ? 1 : 0)) + 'px';
     el.style.justifyContent = ['flex-start', 'flex-end', 'center'][alignment];
   },
   web_put_bitmap__deps: ['$page'],
-  web_put_bitmap: function (id, pixels, width, height, left, top, right, bottom, scale) {
+  // rgba: the pixels of the rectangle left..right, top..bottom, row by row,
+  // as the page's canvas takes them.
+  web_put_bitmap: function (id, rgba, width, height, left, top, right, bottom, scale) {
     var el = page.elements[id];
     if (el.width !== width || el.height !== height) {
       el.width = width;
       el.height = height;
-      left = 0; top = 0; right = width; bottom = height;
     }
     // Shown unscaled where it fits; scaled down to fit, smoothly, where not.
     el.style.width = (width * scale) + 'px';
@@ -167,17 +175,10 @@ mergeInto(LibraryManager.library, {
     el.style.imageRendering = scale < 1 ? 'auto' : (window.devicePixelRatio !== 1 ? 'pixelated' : 'auto');
     if (right <= left || bottom <= top) return;
     var w = right - left, h = bottom - top;
-    var data = new ImageData(w, h);
-    var out = new Uint32Array(data.data.buffer);
-    var heap = HEAPU32;
-    for (var y = 0; y < h; ++y) {
-      var row = (pixels >> 2) + (top + y) * width + left;
-      for (var x = 0; x < w; ++x) {
-        var p = heap[row + x];  // 0xAARRGGBB
-        out[y * w + x] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
-      }
-    }
+    var data = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h);
     el.getContext('2d').putImageData(data, left, top);
+    // When the first picture reached the page, for the start-up benchmark.
+    if (window.mordune_first_picture === undefined) window.mordune_first_picture = performance.now();
   },
   web_set_tab_stop__deps: ['$page'],
   web_set_tab_stop: function (id, tabStop) { page.elements[id].tabIndex = tabStop ? 0 : -1; },
