@@ -116,19 +116,19 @@ public:
         const TBitmap& bitmap = image->Canvas().Bitmap();
         const int left = std::max(r.Left, 0), top = std::max(r.Top, 0);
         const int right = std::min(r.Right, bitmap.Width()), bottom = std::min(r.Bottom, bitmap.Height());
-        rgba_.clear();
+        // The page's canvas takes the bytes R, G, B, A: on this little-endian
+        // machine the word 0xAABBGGRR.
+        rgba_.resize(static_cast<std::size_t>(std::max(right - left, 0)) * std::max(bottom - top, 0));
+        uint32_t* out = rgba_.data();
         for (int y = top; y < bottom; ++y) {
             const uint32_t* row = bitmap.Row(y);
             for (int x = left; x < right; ++x) {
                 const uint32_t p = row[x];  // 0xAARRGGBB
-                rgba_.push_back(static_cast<uint8_t>(p >> 16));
-                rgba_.push_back(static_cast<uint8_t>(p >> 8));
-                rgba_.push_back(static_cast<uint8_t>(p));
-                rgba_.push_back(0xFF);
+                *out++ = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
             }
         }
-        web_put_bitmap(id_, rgba_.data(), bitmap.Width(), bitmap.Height(), left, top, right, bottom,
-                       image->DisplayScale());
+        web_put_bitmap(id_, reinterpret_cast<const uint8_t*>(rgba_.data()), bitmap.Width(), bitmap.Height(), left,
+                       top, right, bottom, image->DisplayScale());
     }
     void SetTabStop(bool tabStop) override { web_set_tab_stop(id_, tabStop); }
     void SetFocus() override { web_focus(id_); }
@@ -166,7 +166,7 @@ private:
     TRect bounds_;
     TFont font_;
     TRect dirty_;
-    std::vector<uint8_t> rgba_;
+    std::vector<uint32_t> rgba_;
 };
 
 // Puts every changed picture on the page.

@@ -33,11 +33,59 @@ mergeInto(LibraryManager.library, {
       if (!page.scratch) page.scratch = document.createElement('canvas');
       return page.scratch.getContext('2d', {willReadFrequently: true});
     },
+    // Measures and glyph masks are kept by font and text: the lesson sets
+    // the same few labels again and again, and the browser's measuring and
+    // reading back of pixels cost more than the rest of a scene.
+    metricsCache: {},
+    widthCache: {},
+    maskCache: {},
     metrics: function (font) {
+      var m = page.metricsCache[font];
+      if (m) return m;
       var c = page.context2d();
       c.font = font;
-      var m = c.measureText('Ag');
-      return {ascent: Math.ceil(m.fontBoundingBoxAscent), descent: Math.ceil(m.fontBoundingBoxDescent)};
+      var t = c.measureText('Ag');
+      m = {ascent: Math.ceil(t.fontBoundingBoxAscent), descent: Math.ceil(t.fontBoundingBoxDescent)};
+      page.metricsCache[font] = m;
+      return m;
+    },
+    width: function (font, text) {
+      var key = font + '\n' + text;
+      var w = page.widthCache[key];
+      if (w !== undefined) return w;
+      var c = page.context2d();
+      c.font = font;
+      w = c.measureText(text).width;
+      page.widthCache[key] = w;
+      return w;
+    },
+    // The pixels of the text cell (grown by a line height on every side)
+    // that the glyphs cover: an array of x, y pairs from the cell's corner.
+    mask: function (font, text) {
+      var key = font + '\n' + text;
+      var mask = page.maskCache[key];
+      if (mask) return mask;
+      var m = page.metrics(font), lineHeight = m.ascent + m.descent;
+      var w = Math.ceil(page.width(font, text)) + 2 * lineHeight, h = 3 * lineHeight;
+      mask = {lineHeight: lineHeight, points: []};
+      if (w > 0 && h > 0) {
+        var c = page.context2d(), canvas = page.scratch;
+        if (canvas.width < w) canvas.width = w;
+        if (canvas.height < h) canvas.height = h;
+        c.font = font;
+        c.clearRect(0, 0, w, h);
+        c.fillStyle = '#000';
+        c.textBaseline = 'alphabetic';
+        c.fillText(text, lineHeight, lineHeight + m.ascent);
+        var alpha = c.getImageData(0, 0, w, h).data;
+        for (var j = 0; j < h; ++j)
+          for (var i = 0; i < w; ++i)
+            if (alpha[(j * w + i) * 4 + 3] >= 128) mask.points.push(i, j);
+        mask.width = w;
+        mask.height = h;
+      }
+      page.maskCache[key] = mask;
+      return mask;
     },
     started: false,
     start: function () {
@@ -221,9 +269,7 @@ mergeInto(LibraryManager.library, {
   web_viewport_height: function () { return window.innerHeight; },
   web_text_width__deps: ['$page'],
   web_text_width: function (font, text) {
-    var c = page.context2d();
-    c.font = UTF8ToString(font);
-    return Math.round(c.measureText(UTF8ToString(text)).width);
+    return Math.round(page.width(UTF8ToString(font), UTF8ToString(text)));
   },
   web_text_height__deps: ['$page'],
   web_text_height: function (font) {
@@ -232,34 +278,16 @@ mergeInto(LibraryManager.library, {
   },
   web_draw_text__deps: ['$page'],
   web_draw_text: function (pixels, width, height, x, y, font, text, pixel) {
-    var css = UTF8ToString(font), s = UTF8ToString(text);
-    var m = page.metrics(css);
-    var c = page.context2d();
-    c.font = css;
-    var lineHeight = m.ascent + m.descent;
-    // Glyphs may reach beyond their cell by less than the line height.
-    var w = Math.ceil(c.measureText(s).width) + 2 * lineHeight, h = 3 * lineHeight;
-    if (w <= 0 || h <= 0) return;
-    var canvas = page.scratch;
-    if (canvas.width < w) canvas.width = w;
-    if (canvas.height < h) canvas.height = h;
-    c.font = css;
-    c.clearRect(0, 0, canvas.width, canvas.height);
-    c.fillStyle = '#000';
-    c.textBaseline = 'alphabetic';
-    c.fillText(s, lineHeight, lineHeight + m.ascent);
+    var mask = page.mask(UTF8ToString(font), UTF8ToString(text));
+    var lineHeight = mask.lineHeight, points = mask.points;
+    if (!mask.width) return;
     // Where text went, for comparing pictures with the desktop's.
-    (window.mordune_text_boxes = window.mordune_text_boxes || []).push([x - lineHeight, y - lineHeight, w, h]);
-    var alpha = c.getImageData(0, 0, w, h).data;
-    var heap = HEAPU32, base = pixels >> 2;
-    for (var j = 0; j < h; ++j) {
-      var by = y - lineHeight + j;
-      if (by < 0 || by >= height) continue;
-      for (var i = 0; i < w; ++i) {
-        var bx = x - lineHeight + i;
-        if (bx < 0 || bx >= width) continue;
-        if (alpha[(j * w + i) * 4 + 3] >= 128) heap[base + by * width + bx] = pixel >>> 0;
-      }
+    (window.mordune_text_boxes = window.mordune_text_boxes || []).push(
+        [x - lineHeight, y - lineHeight, mask.width, mask.height]);
+    var heap = HEAPU32, base = pixels >> 2, ink = pixel >>> 0;
+    for (var k = 0; k < points.length; k += 2) {
+      var bx = x - lineHeight + points[k], by = y - lineHeight + points[k + 1];
+      if (bx >= 0 && bx < width && by >= 0 && by < height) heap[base + by * width + bx] = ink;
     }
   }
 });
