@@ -398,19 +398,7 @@ def main():
             watcher.wait()
         session.stop()
 
-    output = session.app_output().strip()
-    if failures:
-        print("\nFAILED (%d):" % len(failures))
-        for f in failures:
-            print("  " + f)
-        if output:
-            print("\nmordune output:\n" + output)
-        print("\ntrees in " + outdir)
-        return 1
-    if output:
-        print("mordune wrote:\n" + output)
-    print("all checks passed; trees in " + outdir)
-    return 0
+    return e2e.report(failures, session.app_output().strip(), "trees in " + outdir)
 
 
 if __name__ == "__main__":

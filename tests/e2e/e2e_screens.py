@@ -424,19 +424,7 @@ def main():
     finally:
         session.stop()
 
-    output = session.app_output().strip()
-    if run.failures:
-        print("\nFAILED (%d):" % len(run.failures))
-        for f in run.failures:
-            print("  " + f)
-        if output:
-            print("\nmordune output:\n" + output)
-        print("\nscreenshots in " + outdir)
-        return 1
-    if output:
-        print("mordune wrote:\n" + output)
-    print("all checks passed; screenshots in " + outdir)
-    return 0
+    return e2e.report(run.failures, session.app_output().strip(), "screenshots in " + outdir)
 
 
 if __name__ == "__main__":

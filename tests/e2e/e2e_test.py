@@ -687,6 +687,23 @@ def check_layout(c, session, wid):
             c.fail("button %s drawn at %s, expected %s" % (name, got, rect))
 
 
+def report(failures, output, where):
+    """Prints how an end-to-end run went, with what the program wrote, and
+    returns its exit code."""
+    if failures:
+        print("\nFAILED (%d):" % len(failures))
+        for f in failures:
+            print("  " + f)
+        if output:
+            print("\nmordune output:\n" + output)
+        print("\n" + where)
+        return 1
+    if output:
+        print("mordune wrote:\n" + output)
+    print("all checks passed; " + where)
+    return 0
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__)
@@ -816,19 +833,7 @@ def main():
     finally:
         session.stop()
 
-    output = session.app_output().strip()
-    if output and not failures:
-        print("mordune wrote:\n" + output)
-    if failures:
-        print("\nFAILED (%d):" % len(failures))
-        for f in failures:
-            print("  " + f)
-        if output:
-            print("\nmordune output:\n" + output)
-        print("\nscreenshots in " + outdir)
-        return 1
-    print("all checks passed; screenshots in " + outdir)
-    return 0
+    return report(failures, session.app_output().strip(), "screenshots in " + outdir)
 
 
 if __name__ == "__main__":
