@@ -135,7 +135,11 @@ mergeInto(LibraryManager.library, {
           Module._mordune_mouse(id, kindOfEvent, e.button, page.shiftBits(e), e.clientX - r.left, e.clientY - r.top);
         };
       };
-      el.addEventListener('mousedown', report(0));
+      el.addEventListener('mousedown', function (e) {
+        // The picture takes no focus, as on the desktop: the button keeps it.
+        e.preventDefault();
+        report(0)(e);
+      });
       el.addEventListener('mousemove', report(1));
       el.addEventListener('mouseup', report(2));
     }

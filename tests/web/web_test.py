@@ -6,7 +6,8 @@ viewport and drives it with real clicks and key presses through both passes
 of the script. Checks the layout (41-px mincho panels, the 109-px column
 with 次へ at 24, 288 and 終了 at its foot, the title), the panel texts of
 every step, the keys (Enter presses 次へ, Tab keeps the focus there, Space
-and letters do nothing, Alt+arrows redraw nothing), accessibility labels,
+and letters do nothing, Alt+arrows and a Ctrl-drag redraw nothing and show
+no error), accessibility labels,
 and that "終了" ends the page. The surface's bitmap after every step must
 equal the desktop program's picture of the same step (mordune
 --export-steps) outside the boxes where either build drew text, and inside
@@ -187,7 +188,15 @@ def main():
             hint_before = driver.execute_script("return arguments[0].textContent", panels[1])
             for keys in (Keys.TAB, Keys.SPACE, "a", Keys.ALT + Keys.ARROW_LEFT):
                 ActionChains(driver).send_keys(keys).perform()
+            # A Ctrl-drag on the surface moves the view record and redraws
+            # nothing either; no error is shown.
+            canvas_element = driver.find_element(By.TAG_NAME, "canvas")
+            (ActionChains(driver).key_down(Keys.CONTROL).move_to_element_with_offset(canvas_element, -300, -200)
+             .click_and_hold().move_by_offset(40, 0).move_by_offset(0, -40).release().key_up(Keys.CONTROL).perform())
             after, _ = surface_bitmap(driver)
+            if driver.execute_script("return document.querySelectorAll('dialog').length"):
+                failures.append("an error was shown: %r" % driver.execute_script(
+                    "return document.querySelector('dialog').innerText"))
             state = driver.execute_script("return [document.activeElement === arguments[0], arguments[1].textContent]",
                                           next_button, panels[1])
             if state != [True, hint_before] or before.tobytes() != after.tobytes():
