@@ -25,6 +25,18 @@ void BM_Scene(benchmark::State& state) {
 }
 BENCHMARK(BM_Scene)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
+// The same, until the scene is on the screen: the window repaints what the
+// scene changed before the next click.
+void BM_SceneOnScreen(benchmark::State& state) {
+    const auto scene = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        form->ButtonNext->Tag = scene;
+        form->ButtonNext->Click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_SceneOnScreen)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
+
 // The whole script from scene 0 to the closing text.
 void BM_WholeScript(benchmark::State& state) {
     for (auto _ : state) {

@@ -5,7 +5,8 @@ Opens the web build's page in headless Chromium at a 1600 x 1000 viewport
 and reports the time from navigation until scene 0 is on the page, and the
 time of each step as a click of 次へ takes it (the scene drawn and put on
 the canvas), the median of several passes; beside each, the desktop's time
-of the same scene from scene_bench. Also the size of the .wasm after gzip.
+of the same scene until the window has repainted it (scene_bench's
+BM_SceneOnScreen). Also the size of the .wasm after gzip.
 Goals: scene 0 within 300 ms; each scene within twice the desktop's time;
 the .wasm at most 1 MB after gzip.
 
@@ -27,7 +28,7 @@ import web_test  # noqa: E402  (the page's server and browser)
 def desktop_times(scene_bench):
     if not scene_bench or not os.path.exists(scene_bench):
         return {}
-    out = subprocess.run([scene_bench, "--benchmark_filter=BM_Scene/", "--benchmark_format=json"],
+    out = subprocess.run([scene_bench, "--benchmark_filter=BM_SceneOnScreen/", "--benchmark_format=json"],
                          capture_output=True, text=True, check=True).stdout
     return {int(b["name"].split("/")[1]): b["real_time"] for b in json.loads(out)["benchmarks"]}
 
@@ -50,7 +51,7 @@ def main():
                 driver.get(url)
                 web_test.WebDriverWait(driver)
                 starts.append(driver.execute_script("return window.mordune_first_picture"))
-            for _ in range(5):
+            for _ in range(15):
                 times = driver.execute_script("""
                     const next = [...document.querySelectorAll('button')].find(b => b.textContent === '次へ');
                     const t = [];
