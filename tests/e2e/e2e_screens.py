@@ -22,7 +22,6 @@ The screenshots and logs stay in OUTPUT_DIR.
 import colorsys
 import math
 import os
-import shutil
 import signal
 import subprocess
 import sys
@@ -399,18 +398,10 @@ def main():
     screen, env, body = MODES[sys.argv[1]]
     program = os.path.abspath(sys.argv[2])
     outdir = os.path.abspath(sys.argv[3])
-    missing = [tool for tool in ("Xvfb", "xdotool", "import", "xprop") if shutil.which(tool) is None]
-    if e2e.Image is None:
-        missing.append("PIL")
-    if missing:
-        # ./test.sh installs these; a missing one is a broken install step.
-        print("FAIL: missing %s (Debian packages xvfb, xdotool, imagemagick, x11-utils, python3-pil)"
-              % ", ".join(missing))
+    if not e2e.tools_present(("Xvfb", "xdotool", "import", "xprop"),
+                             "xvfb, xdotool, imagemagick, x11-utils, python3-pil"):
         return 1
-    os.makedirs(outdir, exist_ok=True)
-    for name in os.listdir(outdir):
-        if name.endswith(".png") or name.endswith(".log"):
-            os.remove(os.path.join(outdir, name))
+    e2e.fresh_screenshot_folder(outdir)
 
     session = e2e.Session(program, outdir, screen, env)
     run = Run(session)

@@ -687,6 +687,25 @@ def check_layout(c, session, wid):
             c.fail("button %s drawn at %s, expected %s" % (name, got, rect))
 
 
+def tools_present(tools, packages):
+    """True when the tools (and PIL) are there; ./test.sh installs them, so a
+    missing one is a broken install step and is reported as a failure."""
+    missing = [tool for tool in tools if shutil.which(tool) is None]
+    if Image is None:
+        missing.append("PIL")
+    if missing:
+        print("FAIL: missing %s (Debian packages %s)" % (", ".join(missing), packages))
+    return not missing
+
+
+def fresh_screenshot_folder(outdir):
+    """Makes the folder, without the screenshots and logs of an earlier run."""
+    os.makedirs(outdir, exist_ok=True)
+    for name in os.listdir(outdir):
+        if name.endswith(".png") or name.endswith(".log"):
+            os.remove(os.path.join(outdir, name))
+
+
 def report(failures, output, where):
     """Prints how an end-to-end run went, with what the program wrote, and
     returns its exit code."""
@@ -710,18 +729,9 @@ def main():
         return 2
     program = os.path.abspath(sys.argv[1])
     outdir = os.path.abspath(sys.argv[2])
-    missing = [tool for tool in ("Xvfb", "xdotool", "import") if shutil.which(tool) is None]
-    if Image is None:
-        missing.append("PIL")
-    if missing:
-        # ./test.sh installs these; a missing one is a broken install step.
-        print("FAIL: missing %s (Debian packages xvfb, xdotool, imagemagick, python3-pil)"
-              % ", ".join(missing))
+    if not tools_present(("Xvfb", "xdotool", "import"), "xvfb, xdotool, imagemagick, python3-pil"):
         return 1
-    os.makedirs(outdir, exist_ok=True)
-    for name in os.listdir(outdir):
-        if name.endswith(".png") or name.endswith(".log"):
-            os.remove(os.path.join(outdir, name))
+    fresh_screenshot_folder(outdir)
 
     failures = []
     session = Session(program, outdir)
