@@ -10,8 +10,6 @@
 
 namespace {
 
-int BevelWidth(TBevelCut bevel) { return bevel == bvNone ? 0 : 1; }
-
 // Draws one 1-pixel bevel frame and returns the rectangle inside it.
 QRect DrawBevel(QPainter& painter, QRect r, TBevelCut bevel, const QColor& face) {
     if (bevel == bvNone) return r;
