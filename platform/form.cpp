@@ -133,7 +133,13 @@ void TForm::WindowResized(int32_t width, int32_t height) {
     width_ = width;
     height_ = height;
     Realign();
-    if (OnResize) Dispatch([this] { OnResize(this); });
+    if (placed_ && OnResize) Dispatch([this] { OnResize(this); });
+}
+
+void TForm::WindowPlaced(int32_t width, int32_t height) {
+    if (!shown_ || placed_) return;
+    placed_ = true;
+    WindowResized(width, height);
 }
 
 TWinControl* TForm::ActiveControl() const {

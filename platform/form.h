@@ -85,8 +85,16 @@ public:
     // window of that size would, without showing a window.
     void LayOutWithoutWindow(int32_t width, int32_t height);
 
-    // Called by the window on a resize from the window system.
+    // Called by the window on a resize from the window system. Until the
+    // window is placed, a resize lays the controls out but raises no
+    // OnResize.
     void WindowResized(int32_t width, int32_t height);
+    // Called by the window once the window system has given it the size it
+    // keeps: under a window manager, once the manager has maximised it and
+    // added its frame. This raises the first OnResize, at that size, so that
+    // whatever the first OnResize makes is made at the window's real size.
+    void WindowPlaced(int32_t width, int32_t height);
+    bool IsPlaced() const { return placed_; }
     // Called by the window when the window system changes the state.
     void WindowStateChanged(TWindowState state);
 
@@ -104,6 +112,7 @@ private:
     int32_t designWidth_ = 0, designHeight_ = 0;
     int32_t minWidth_ = 0, minHeight_ = 0;
     bool shown_ = false;
+    bool placed_ = false;
     std::map<std::string, std::function<bool(TControl*)>> fields_;
     std::map<std::string, TNotifyEvent> notifyMethods_;
     std::map<std::string, TKeyEvent> keyMethods_;

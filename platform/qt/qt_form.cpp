@@ -1,6 +1,6 @@
 // Forms as top-level Qt windows. The window routes every key of the form
 // through the component model's keyboard handling and reports resizes and
-// changes of its state.
+// changes of its state, and when it has been placed.
 
 #include "form.h"
 #include "key_map.h"
@@ -11,9 +11,26 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
+
+// How long a shown window waits for the window system to show it before the
+// form takes the size it has, so that a window manager that never answers
+// cannot hold the lesson back.
+constexpr int kPlacementTimeoutMs = 1500;
+
+// Whether something other than the program decides a shown window's size:
+// on X11 a window manager may maximise the window and add its frame after it
+// is mapped, and a Wayland compositor sends the size in its first configure.
+// Without a window system (the offscreen platform) the size asked for is the
+// size.
+bool WindowSystemSizesWindows() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
 
 class FormWidget : public QWidget {
 public:
@@ -22,6 +39,24 @@ public:
         qApp->installEventFilter(&keys_);
     }
     ~FormWidget() override { qApp->removeEventFilter(&keys_); }
+
+    // Shows the window for the first time. The form is placed once the
+    // window system has shown the window: a window manager maximises and
+    // frames a window before it maps it, and a Wayland compositor's first
+    // configure comes before the window is exposed, so the size at the first
+    // exposure is the one the window keeps. Where nothing else decides the
+    // size, the form is placed at once.
+    void ShowFirst(void (QWidget::*show)()) {
+        if (owner_->IsPlaced() || !WindowSystemSizesWindows()) {
+            (this->*show)();
+            Place();
+            return;
+        }
+        winId();  // the native window, so that its exposure can be watched
+        if (QWindow* window = windowHandle()) window->installEventFilter(&exposure_);
+        QTimer::singleShot(kPlacementTimeoutMs, this, [this] { Place(); });
+        (this->*show)();
+    }
 
 protected:
     void resizeEvent(QResizeEvent*) override { owner_->WindowResized(width(), height()); }
@@ -36,6 +71,25 @@ protected:
     }
 
 private:
+    void Place() {
+        if (QWindow* window = windowHandle()) window->removeEventFilter(&exposure_);
+        if (!owner_->IsPlaced()) owner_->WindowPlaced(width(), height());
+    }
+
+    // Places the form at the window's first exposure, before the window is
+    // painted.
+    class ExposureFilter : public QObject {
+    public:
+        explicit ExposureFilter(FormWidget* window) : window_(window) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) window_->Place();
+            return false;
+        }
+
+    private:
+        FormWidget* window_;
+    };
+
     // Sees every key event of the application and routes those of this
     // window through the form.
     class KeyFilter : public QObject {
@@ -59,6 +113,7 @@ private:
 
     TForm* owner_;
     KeyFilter keys_{this};
+    ExposureFilter exposure_{this};
 };
 
 QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
@@ -78,16 +133,18 @@ public:
     // window takes the available area first; its next resize already has the
     // full size.
     void ShowMaximized() override {
-        Widget()->setGeometry(AvailableArea());
-        Widget()->showMaximized();
+        FormWidget* w = Window();
+        w->setGeometry(AvailableArea());
+        if (w->isVisible()) w->showMaximized();
+        else w->ShowFirst(&QWidget::showMaximized);
     }
     // A window shown for the first time takes its place before it appears,
     // so that its first resize already has its size.
     void ShowNormal(const TRect& geometry) override {
-        QWidget* w = Widget();
+        FormWidget* w = Window();
         if (!w->isVisible()) {
             w->setGeometry(ToQRect(geometry));
-            w->show();
+            w->ShowFirst(&QWidget::show);
         } else {
             w->showNormal();
             w->setGeometry(ToQRect(geometry));
@@ -108,6 +165,9 @@ public:
         Widget()->setPalette(p);
     }
     void SetText(const std::string& text) override { Widget()->setWindowTitle(ToQString(text)); }
+
+private:
+    FormWidget* Window() const { return static_cast<FormWidget*>(Widget()); }
 };
 
 }  // namespace

@@ -156,7 +156,11 @@ public:
         bounds_ = TRect{0, 0, w, h};
         web_set_bounds(id_, 0, 0, w, h);
         web_set_visible(id_, 1);
-        static_cast<TForm&>(control_).WindowResized(w, h);
+        // The viewport's size is the page's at once: the first fill places
+        // the form.
+        auto& form = static_cast<TForm&>(control_);
+        if (form.IsPlaced()) form.WindowResized(w, h);
+        else form.WindowPlaced(w, h);
     }
 
 private:

@@ -7,7 +7,13 @@ Enter, Space and Tab, and ends the program with "終了". After every step it ta
 a screenshot with ImageMagick's import, waits until the picture has settled,
 and checks pixels of the drawing surface where the scene's figures must be.
 
-Usage: e2e_test.py PATH/TO/mordune OUTPUT_DIR
+With --wm openbox the screen has a window manager, as real desktops do: it
+maximises the window and gives it a caption bar. Every position is then taken
+relative to the window's client area, the surface must fill its panel, and
+the window is restored and maximised again by double-clicks on its caption
+bar, which must leave the picture as it was.
+
+Usage: e2e_test.py PATH/TO/mordune OUTPUT_DIR [--wm openbox] [--screen WxH]
 The screenshots (scene-00.png ...) and the logs stay in OUTPUT_DIR.
 """
 
@@ -31,22 +37,35 @@ SCREEN_W, SCREEN_H = 1600, 1000
 WINDOW_TITLE = "「Kelvaro」プログラムのための予備知識"
 WINDOW_SEARCH = "Kelvaro"  # a plain part of the title, for xdotool's pattern
 
-# The drawing surface's top-left pixel on the screen: inside PanelImage's
-# 1-pixel bevel, below the two 41-pixel text panels.
+# Positions are pixels of the window's client area, which covers the whole
+# screen where there is no window manager.
+# The drawing surface's top-left pixel: inside PanelImage's 1-pixel bevel,
+# below the two 41-pixel text panels.
 SURFACE_X0, SURFACE_Y0 = 1, 83
-# The right-hand column starts here; everything left of it belongs to the
-# panels and the surface, which is all a lesson step may change.
-COLUMN_X0 = 1491
-LESSON_BOX = (0, 0, COLUMN_X0, SCREEN_H)
-SURFACE_BOX = (SURFACE_X0, SURFACE_Y0, COLUMN_X0 - 1, SCREEN_H - 1)
-TOI_BOX = (1, 1, COLUMN_X0 - 1, 42)
-HINT_BOX = (1, 42, COLUMN_X0 - 1, 83)
+COLUMN_WIDTH = 109
 
-# Button rectangles (screen, inclusive) and the points the test clicks.
-NEXT_RECT = (1515, 288, 1589, 312)
-CLOSE_RECT = (1503, 950, 1598, 979)
-NEXT_CLICK = (1552, 300)
-CLOSE_CLICK = (1550, 965)
+
+def use_client_size(width, height):
+    """Sets the boxes below for a client area of width x height."""
+    global CLIENT_W, CLIENT_H, COLUMN_X0, LESSON_BOX, SURFACE_BOX, TOI_BOX, HINT_BOX
+    global NEXT_RECT, CLOSE_RECT, NEXT_CLICK, CLOSE_CLICK
+    CLIENT_W, CLIENT_H = width, height
+    # The right-hand column starts here; everything left of it belongs to the
+    # panels and the surface, which is all a lesson step may change.
+    COLUMN_X0 = width - COLUMN_WIDTH
+    LESSON_BOX = (0, 0, COLUMN_X0, height)
+    SURFACE_BOX = (SURFACE_X0, SURFACE_Y0, COLUMN_X0 - 1, height - 1)
+    TOI_BOX = (1, 1, COLUMN_X0 - 1, 42)
+    HINT_BOX = (1, 42, COLUMN_X0 - 1, 83)
+    # Button rectangles (inclusive) and the points the test clicks: 次へ at
+    # its fixed place in the column, 終了 at the column's foot.
+    NEXT_RECT = (COLUMN_X0 + 24, 288, COLUMN_X0 + 98, 312)
+    CLOSE_RECT = (width - 97, height - 50, width - 2, height - 21)
+    NEXT_CLICK = (COLUMN_X0 + 61, 300)
+    CLOSE_CLICK = (width - 50, height - 35)
+
+
+use_client_size(SCREEN_W, SCREEN_H)
 
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
@@ -91,11 +110,16 @@ class Session:
     Xvfb's size in pixels; env adds variables for the program and the X
     clients (e.g. QT_SCALE_FACTOR)."""
 
-    def __init__(self, program, outdir, screen=(SCREEN_W, SCREEN_H), env=None):
+    def __init__(self, program, outdir, screen=(SCREEN_W, SCREEN_H), env=None, wm=None):
         self.program = program
         self.outdir = outdir
         self.screen = screen
         self.extra_env = dict(env or {})
+        self.wm_name = wm
+        self.wm = None
+        # The program's client area on the screen (left, top, right, bottom);
+        # captures are cut to it once it is known.
+        self.client = None
         self.xvfb = None
         self.app = None
         self.display = None
@@ -152,6 +176,41 @@ class Session:
         env.update(self.extra_env)
         self.env = env
 
+    def start_wm(self):
+        """Starts the window manager and waits until it has announced itself
+        on the root window, as a desktop's manager runs before any program."""
+        wm_log = open(os.path.join(self.outdir, "wm.log"), "wb")
+        self.wm = subprocess.Popen([self.wm_name], env=self.env, stdout=wm_log,
+                                   stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
+        wm_log.close()
+        deadline = time.monotonic() + START_TIMEOUT
+        while "window id #" not in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout.decode():
+            if self.wm.poll() is not None:
+                raise TestFailure("%s exited with code %d (see wm.log)" % (self.wm_name, self.wm.returncode))
+            if time.monotonic() > deadline:
+                raise TestFailure("%s did not start within %d s" % (self.wm_name, START_TIMEOUT))
+            time.sleep(0.1)
+        log("window manager %s running" % self.wm_name)
+
+    def client_rect(self, wid):
+        """The window's client area on the screen, from xwininfo."""
+        info = self.run(["xwininfo", "-id", wid]).stdout.decode()
+        values = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        try:
+            x, y = int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+            w, h = int(values["Width"]), int(values["Height"])
+        except (KeyError, ValueError):
+            raise TestFailure("xwininfo gave no geometry for window %s:\n%s" % (wid, info))
+        return (x, y, x + w, y + h)
+
+    def window_states(self, wid):
+        """The _NET_WM_STATE atoms that the window manager set on the window."""
+        out = self.run(["xprop", "-id", wid, "_NET_WM_STATE"]).stdout.decode()
+        return set(a.strip() for a in out.partition("=")[2].split(",") if a.strip())
+
     def start_app(self):
         self.app_log = open(os.path.join(self.outdir, "mordune.log"), "wb")
         self.app = subprocess.Popen([self.program], env=self.env,
@@ -166,7 +225,7 @@ class Session:
             return ""
 
     def stop(self):
-        for proc in (self.app, self.xvfb):
+        for proc in (self.app, self.wm, self.xvfb):
             if proc is None or proc.poll() is not None:
                 continue
             proc.terminate()
@@ -203,7 +262,15 @@ class Session:
         res = self.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"])
         if res.returncode != 0 or not res.stdout:
             raise TestFailure("import failed: %s" % res.stderr.decode(errors="replace"))
-        return Image.open(io.BytesIO(res.stdout)).convert("RGB")
+        img = Image.open(io.BytesIO(res.stdout)).convert("RGB")
+        return img.crop(self.client) if self.client else img
+
+    def click(self, x, y, count=1):
+        """Clicks at a point of the client area. No --sync: it waits for the
+        pointer to move, which it does not when it is already there. The
+        server handles the fake motion before the fake button events."""
+        ox, oy = self.client[:2] if self.client else (0, 0)
+        self.xdotool("mousemove", str(x + ox), str(y + oy), "click", "--repeat", str(count), "1")
 
     def program_windows(self):
         """The program's viewable top-level windows (an error box would add one)."""
@@ -266,16 +333,31 @@ def wait_for_picture(session, drawn, deadline):
         session.check_alive()
         img = session.capture()
         if drawn(img):
-            return settle(session, img, (0, 0) + tuple(session.screen), deadline)
+            return settle(session, img, (0, 0) + img.size, deadline)
         if time.monotonic() > deadline:
             img.save(os.path.join(session.outdir, "startup-timeout.png"))
             raise TestFailure("scene 0 was not drawn within %d s" % START_TIMEOUT)
         time.sleep(0.1)
 
 
+MAXIMISED = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
+
+
 def wait_for_start(session):
     deadline = time.monotonic() + START_TIMEOUT
     wid = wait_for_window(session, deadline)
+    if session.wm_name:
+        # The window manager maximises the window after it appears; the
+        # client area is read once it has.
+        while not MAXIMISED <= session.window_states(wid):
+            session.check_alive()
+            if time.monotonic() > deadline:
+                raise TestFailure("the window manager did not maximise the window: states %s"
+                                  % sorted(session.window_states(wid)))
+            time.sleep(0.1)
+    session.client = session.client_rect(wid)
+    use_client_size(session.client[2] - session.client[0], session.client[3] - session.client[1])
+    log("client area %s" % (session.client,))
     # Scene 0's outline starts at corner A.
     return wid, wait_for_picture(session, lambda img: px(img, 70, 30) == RED, deadline)
 
@@ -288,16 +370,23 @@ def px(img, x, y):
     return img.getpixel((x + SURFACE_X0, y + SURFACE_Y0))
 
 
+def on_surface(box):
+    """box (x0, y0, x1, y1), both ends inclusive, cut to the surface, which
+    ends a little higher where a caption bar takes room from the window."""
+    x0, y0, x1, y1 = box
+    return (x0, y0, min(x1, SURFACE_BOX[2] - SURFACE_X0 - 1), min(y1, SURFACE_BOX[3] - SURFACE_Y0 - 1))
+
+
 def surface_pixels(img, box, colour):
     """Surface pixels of colour in box (x0, y0, x1, y1), both ends inclusive."""
-    x0, y0, x1, y1 = box
+    x0, y0, x1, y1 = on_surface(box)
     crop = img.crop((x0 + SURFACE_X0, y0 + SURFACE_Y0, x1 + SURFACE_X0 + 1, y1 + SURFACE_Y0 + 1))
     w = crop.width
     return [(x0 + i % w, y0 + i // w) for i, c in enumerate(crop.getdata()) if c == colour]
 
 
 def colours_in(img, box):
-    x0, y0, x1, y1 = box
+    x0, y0, x1, y1 = on_surface(box)
     crop = img.crop((x0 + SURFACE_X0, y0 + SURFACE_Y0, x1 + SURFACE_X0 + 1, y1 + SURFACE_Y0 + 1))
     return {c for _, c in crop.getcolors(crop.width * crop.height)}
 
@@ -395,13 +484,22 @@ class Checks:
 
     def surface_colours_only(self):
         # Nothing on the surface is antialiased, and a surface shifted on the
-        # screen would show panel or bevel colours inside this box.
+        # screen, or a bitmap smaller than its panel, would show panel or
+        # bevel colours inside this box.
         crop = self.img.crop(SURFACE_BOX)
         cols = {c for _, c in crop.getcolors(crop.width * crop.height)}
         extra = cols - SURFACE_COLOURS
         if extra:
             self.fail("surface shows colours other than pen, brush and font colours: %s"
                       % sorted(extra)[:8])
+            # A band of the panel's colour at the surface's right or foot
+            # means the bitmap was made at a smaller, passing size.
+            x1, y1 = SURFACE_BOX[2] - 1, SURFACE_BOX[3] - 1
+            for what, edge in (("right", (x1, SURFACE_Y0, x1 + 1, y1)), ("foot", (SURFACE_X0, y1, x1, y1 + 1))):
+                edge_cols = {c for _, c in self.img.crop(edge).getcolors(1 << 20)}
+                if not edge_cols & SURFACE_COLOURS:
+                    self.fail("the surface's %s edge shows only %s: the picture does not fill its panel"
+                              % (what, sorted(edge_cols)))
 
     def panel_text(self, box, present, what):
         crop = self.img.crop(box)
@@ -664,11 +762,18 @@ def check_layout(c, session, wid):
     title = session.xdotool("getwindowname", wid).strip()
     if title != WINDOW_TITLE:
         c.fail("window title %r, expected %r" % (title, WINDOW_TITLE))
-    geo = session.xdotool("getwindowgeometry", wid)
-    if "Position: 0,0" not in geo or "Geometry: %dx%d" % (SCREEN_W, SCREEN_H) not in geo:
-        c.fail("the window does not fill the screen:\n" + geo)
+    sw, sh = session.screen
+    if session.wm_name:
+        # Maximised below the caption bar: the whole width, down to the foot.
+        x0, y0, x1, y1 = session.client
+        if (x0, x1, y1) != (0, sw, sh) or not 0 < y0 < 60:
+            c.fail("the maximised window's client area is %s on a %dx%d screen" % (session.client, sw, sh))
+    else:
+        geo = session.xdotool("getwindowgeometry", wid)
+        if "Position: 0,0" not in geo or "Geometry: %dx%d" % (sw, sh) not in geo:
+            c.fail("the window does not fill the screen:\n" + geo)
     img = c.img
-    bg = img.getpixel((1550, 200))
+    bg = img.getpixel((COLUMN_X0 + 59, 200))
 
     def bbox(box):
         x0, y0, x1, y1 = box
@@ -680,11 +785,60 @@ def check_layout(c, session, wid):
                     ys.append(y)
         return (min(xs), min(ys), max(xs), max(ys)) if xs else None
 
-    for name, rect, search in (("次へ", NEXT_RECT, (1493, 200, 1598, 400)),
-                               ("終了", CLOSE_RECT, (1493, 900, 1598, 998))):
+    for name, rect, search in (("次へ", NEXT_RECT, (COLUMN_X0 + 2, 200, CLIENT_W - 2, 400)),
+                               ("終了", CLOSE_RECT, (COLUMN_X0 + 2, CLIENT_H - 100, CLIENT_W - 2, CLIENT_H - 2))):
         got = bbox(search)
         if got is None or any(abs(a - b) > 1 for a, b in zip(got, rect)):
             c.fail("button %s drawn at %s, expected %s" % (name, got, rect))
+
+
+def restore_and_maximise(session, wid, maximised, record):
+    """Double-clicks on the caption bar restore the window to its design
+    size, where the picture is shown scaled down, and maximise it again,
+    where it is shown as it was: nothing is redrawn and no pixel is lost."""
+    client = session.client
+
+    def double_click_caption(rect):
+        # The caption bar lies just above the client area.
+        x, y = rect[0] + 200, max(rect[1] - 8, 1)
+        session.xdotool("mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "80", "1")
+
+    def wait_for_client(good, what):
+        deadline = time.monotonic() + STEP_TIMEOUT
+        while True:
+            session.check_alive()
+            rect = session.client_rect(wid)
+            if good(rect):
+                return rect
+            if time.monotonic() > deadline:
+                raise TestFailure("%s: the client area stayed %s" % (what, rect))
+            time.sleep(0.1)
+
+    double_click_caption(client)
+    session.client = None
+    restored = wait_for_client(lambda r: r[2] - r[0] < client[2] - client[0], "restore")
+    time.sleep(0.5)
+    img = session.capture().crop(restored)
+    img.save(os.path.join(session.outdir, "restored.png"))
+    w, h = restored[2] - restored[0], restored[3] - restored[1]
+    log("%-28s client %dx%d" % ("restored", w, h))
+    if (w, h) != (737, 427):
+        raise TestFailure("restored, the client area is %dx%d, not the design size 737x427" % (w, h))
+    # Restored, the client area is too small for the picture, which is shown
+    # scaled down: the surface is not blank.
+    surface = img.crop((SURFACE_X0, SURFACE_Y0, w - COLUMN_WIDTH - 1, h - 1))
+    if {c for _, c in surface.getcolors(1 << 20)} <= {WHITE}:
+        raise TestFailure("restored, the surface shows nothing")
+
+    double_click_caption(restored)
+    wait_for_client(lambda r: r == client, "maximise again")
+    session.client = client
+    img = settle(session, session.capture(), (0, 0) + maximised.size, time.monotonic() + STEP_TIMEOUT)
+
+    def same_picture(c):
+        if region_bytes(c.img, SURFACE_BOX) != region_bytes(maximised, SURFACE_BOX):
+            c.fail("maximised again, the surface differs from before it was restored")
+    record("scene-02-maximised-again", img, check_scene2, same_picture)
 
 
 def tools_present(tools, packages):
@@ -724,17 +878,25 @@ def report(failures, output, where):
 
 
 def main():
-    if len(sys.argv) != 3:
+    args = sys.argv[1:]
+    options = {}
+    while len(args) > 2 and args[-2] in ("--wm", "--screen"):
+        options[args[-2]] = args[-1]
+        del args[-2:]
+    if len(args) != 2:
         print(__doc__)
         return 2
-    program = os.path.abspath(sys.argv[1])
-    outdir = os.path.abspath(sys.argv[2])
-    if not tools_present(("Xvfb", "xdotool", "import"), "xvfb, xdotool, imagemagick, python3-pil"):
+    program = os.path.abspath(args[0])
+    outdir = os.path.abspath(args[1])
+    wm = options.get("--wm")
+    screen = tuple(int(v) for v in options.get("--screen", "%dx%d" % (SCREEN_W, SCREEN_H)).split("x"))
+    tools = ("Xvfb", "xdotool", "import", "xwininfo", "xprop") + ((wm,) if wm else ())
+    if not tools_present(tools, "xvfb, xdotool, imagemagick, x11-utils, python3-pil" + (", " + wm if wm else "")):
         return 1
     fresh_screenshot_folder(outdir)
 
     failures = []
-    session = Session(program, outdir)
+    session = Session(program, outdir, screen=screen, wm=wm)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
 
     def record(name, img, checker=None, extra=None):
@@ -753,14 +915,12 @@ def main():
         log("%-28s %s" % (name, "ok" if not c.failures else "%d failed checks" % len(c.failures)))
         return img
 
-    def click(x, y):
-        # No --sync: it waits for the pointer to move, which it does not
-        # when it is already there. The server handles the fake motion
-        # before the fake button events that follow it.
-        session.xdotool("mousemove", str(x), str(y), "click", "1")
+    click = session.click
 
     try:
         session.start_xvfb()
+        if wm:
+            session.start_wm()
         session.start_app()
         wid, img = wait_for_start(session)
         record("scene-00", img, check_scene0, lambda c: check_layout(c, session, wid))
@@ -826,6 +986,8 @@ def main():
         session.xdotool("key", "Return")
         img = wait_for_change(session, before_space, "Enter after Space and Tab")
         record("scene-02-enter", img, check_scene2)
+        if wm:
+            restore_and_maximise(session, wid, img, record)
 
         # "終了" ends the program with exit code 0.
         click(*CLOSE_CLICK)

@@ -57,6 +57,35 @@ TEST_F(ModelTest, TheWindowShowsMaximisedOrAtItsDesignSizeCentred) {
     EXPECT_EQ(PeerOf(form.get()).state, "closed");
 }
 
+// A window manager answers the request to maximise a little after the
+// window appears: the sizes before that are passing ones, and what the first
+// OnResize makes must be made at the size the window keeps.
+TEST_F(ModelTest, TheFirstResizeWaitsUntilTheWindowIsPlaced) {
+    std::vector<TPoint> resizes;
+    form->OnResize = [&](TObject*) { resizes.push_back(Point(form->Width(), form->Height())); };
+    form->WindowResized(800, 600);
+    EXPECT_TRUE(resizes.empty()) << "a window not yet shown raises no OnResize";
+
+    form->SetWindowState(wsMaximized);
+    form->Show();
+    form->WindowResized(1569, 1000);
+    EXPECT_TRUE(resizes.empty()) << "a passing size raises no OnResize";
+    // The controls follow the passing size all the same.
+    EXPECT_EQ(PeerOf(form->Column).bounds.Left, 1569 - 109);
+
+    form->WindowPlaced(1600, 981);
+    ASSERT_EQ(resizes.size(), 1u);
+    EXPECT_EQ(resizes[0], Point(1600, 981));
+    EXPECT_EQ(PeerOf(form->Column).bounds, (TRect{1491, 0, 1600, 981}));
+
+    // Placing again changes nothing; later resizes raise OnResize as usual,
+    // the same size included.
+    form->WindowPlaced(1200, 700);
+    form->WindowResized(1600, 981);
+    form->WindowResized(737, 427);
+    EXPECT_EQ(resizes, (std::vector<TPoint>{Point(1600, 981), Point(1600, 981), Point(737, 427)}));
+}
+
 TEST_F(ModelTest, CaptionsReachThePeersAndTheScreenReader) {
     form->Top1->SetCaption("問題");
     EXPECT_EQ(PeerOf(form->Top1).accessibleName, "問題");
