@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 tools/ensure-packages.sh build-essential cmake ninja-build qt6-base-dev \
   fonts-ipafont-gothic fonts-ipafont-mincho \
   googletest libgtest-dev libbenchmark-dev \
-  xvfb xdotool imagemagick python3-pil x11-utils openbox dbus at-spi2-core python3-pyatspi \
+  xvfb xdotool imagemagick python3-pil x11-utils openbox weston qt6-wayland dbus at-spi2-core python3-pyatspi \
   desktop-file-utils appstream dpkg-dev file groff-base \
   clang-16 libclang-rt-16-dev \
   chromium chromium-driver python3-selenium
