@@ -72,6 +72,16 @@ void PassOnHeldMessages() {
     gHeldMessages.clear();
 }
 
+// Without a window (the exports), the program's output is its files and their
+// paths. Qt's notes about the window system and the session it is not using
+// (the platform plugin's, and QStandardPaths' complaint about the runtime
+// folder) would only confuse, so they are dropped; everything else goes on.
+void HeadlessMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool windowSystem = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
+    if (type != QtFatalMsg && (windowSystem || message.startsWith(QLatin1String("QStandardPaths:")))) return;
+    PassOn(type, context, message);
+}
+
 // The forms ask for the classic Japanese desktop faces by name; these free
 // faces of the same kind stand in for them.
 void RegisterFontSubstitutes() {
@@ -100,10 +110,13 @@ void TQtBackend::Initialize(int& argc, char** argv, bool headless) {
     QCoreApplication::setApplicationName(kProgramName);
     QGuiApplication::setDesktopFileName(kProgramName);
     gHeldMessages.clear();
-    gPreviousHandler = qInstallMessageHandler(StartupMessageHandler);
+    // Without a window the quiet handler stays for the whole run.
+    gPreviousHandler = qInstallMessageHandler(headless ? HeadlessMessageHandler : StartupMessageHandler);
     state_->app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(gPreviousHandler);
-    PassOnHeldMessages();
+    if (!headless) {
+        qInstallMessageHandler(gPreviousHandler);
+        PassOnHeldMessages();
+    }
     InstallAccessibility();
     SetTextRasterizer(&state_->text);
     RegisterFontSubstitutes();
