@@ -26,8 +26,11 @@
 namespace {
 
 // The program's name: the window class that the desktop entry's
-// StartupWMClass names, the Wayland app id, and the prefix of its messages.
+// StartupWMClass names, and the prefix of its messages.
 constexpr const char* kProgramName = "mordune";
+// The name of the desktop entry, without ".desktop": on Wayland the app id
+// that ties the window to the entry and its icon.
+constexpr const char* kDesktopId = MORDUNE_DESKTOP_ID;
 
 // While the window-system connection is made, the platform plugin's messages
 // are held back. If it cannot connect, Qt would end the program with a fatal
@@ -108,7 +111,7 @@ void TQtBackend::Initialize(int& argc, char** argv, bool headless) {
     if (state_->app) return;
     if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setApplicationName(kProgramName);
-    QGuiApplication::setDesktopFileName(kProgramName);
+    QGuiApplication::setDesktopFileName(kDesktopId);
     gHeldMessages.clear();
     // Without a window the quiet handler stays for the whole run.
     gPreviousHandler = qInstallMessageHandler(headless ? HeadlessMessageHandler : StartupMessageHandler);
