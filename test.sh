@@ -6,7 +6,7 @@ tools/ensure-packages.sh build-essential cmake ninja-build qt6-base-dev \
   fonts-ipafont-gothic fonts-ipafont-mincho \
   googletest libgtest-dev libbenchmark-dev \
   xvfb xdotool imagemagick python3-pil x11-utils openbox weston qt6-wayland dbus at-spi2-core python3-pyatspi \
-  desktop-file-utils appstream dpkg-dev file groff-base \
+  desktop-file-utils appstream dpkg-dev file groff-base poppler-utils \
   clang-16 libclang-rt-16-dev \
   chromium chromium-driver python3-selenium
 tools/build.sh

@@ -3,58 +3,87 @@
 // exists, so that --help and --version work without a display.
 #include "application.h"
 #include "form_main.h"
+#include "handout_export.h"
 #include "qt_backend.h"
 #include "step_export.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: mordune [--help | --version | --export-steps DIR]\n"
+    "Usage: mordune [-h | --help | -V | --version]\n"
+    "       mordune --export-steps DIR\n"
+    "       mordune --export-pdf FILE\n"
     "Opens the geometry lesson \"「Kelvaro」プログラムのための予備知識\" in one window.\n"
     "Enter or a click on 次へ plays the next scene; 終了 ends the program.\n"
     "\n"
-    "  --help              print this text and exit\n"
-    "  --version           print the version and exit\n"
-    "  --export-steps DIR  write the picture of every step of two passes through\n"
-    "                      the lesson into DIR as PNG files (pass1-step00.png to\n"
-    "                      pass2-step11.png), without a window, and exit\n";
+    "  -h, --help               print this text and exit\n"
+    "  -V, --version            print the version and exit\n"
+    "  --export-steps DIR       write the picture of every step of two passes through\n"
+    "  --export-steps=DIR       the lesson into DIR as PNG files (pass1-step00.png to\n"
+    "                           pass2-step11.png), without a window, and exit\n"
+    "  --export-pdf FILE        write a handout of one pass through the lesson to FILE\n"
+    "  --export-pdf=FILE        as a PDF: one A4 landscape page per step with its\n"
+    "                           question, hint and figure, without a window, and exit\n"
+    "\n"
+    "A missing folder for the files written is created. A file that cannot be\n"
+    "written ends the program with exit code 1; a wrong argument with code 2.\n";
 
-// What the command line asks for: the lesson, the pictures of its steps, or
-// an exit with this code after a text has been printed.
+// What the command line asks for.
+enum class TAction { Lesson, ExportSteps, ExportPdf, Exit };
+
 struct CommandLine {
-    bool runLesson = true;
+    TAction action = TAction::Lesson;
     int exitCode = 0;
-    std::string exportDir;
+    std::string path;  // the folder or file an export writes
 };
 
-CommandLine ReadCommandLine(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return {false, 0, {}};
-        }
-        if (arg == "--version") {
-            std::printf("mordune %s\n", MORDUNE_VERSION);
-            return {false, 0, {}};
-        }
-        if (arg == "--export-steps" && i + 1 < argc && argc == 3) return {true, 0, argv[i + 1]};
-        const char* what = arg == "--export-steps" ? "--export-steps needs a folder and nothing else"
-                           : arg.starts_with('-')  ? "unknown option"
-                                                   : "unexpected argument";
-        std::fprintf(stderr, "mordune: %s '%s'\n%s", what, argv[i], kUsage);
-        return {false, 2, {}};
-    }
-    return {};
+CommandLine UsageError(const std::string& what, const char* arg) {
+    std::fprintf(stderr, "mordune: %s '%s'\n%s", what.c_str(), arg, kUsage);
+    return {TAction::Exit, 2, {}};
 }
 
-// Writes the pictures of the steps; an error is printed and ends the run
-// with exit code 1.
-int ExportAll(TApplication& application, const std::string& dir) {
+CommandLine ReadCommandLine(int argc, char** argv) {
+    struct Export {
+        std::string_view option;
+        TAction action;
+        const char* needs;
+    };
+    static constexpr Export kExports[] = {
+        {"--export-steps", TAction::ExportSteps, "a folder"},
+        {"--export-pdf", TAction::ExportPdf, "a file"},
+    };
+    if (argc < 2) return {};
+    const std::string_view arg = argv[1];
+    if (arg == "--help" || arg == "-h") {
+        std::fputs(kUsage, stdout);
+        return {TAction::Exit, 0, {}};
+    }
+    if (arg == "--version" || arg == "-V") {
+        std::printf("mordune %s\n", MORDUNE_VERSION);
+        return {TAction::Exit, 0, {}};
+    }
+    for (const Export& e : kExports) {
+        // The path follows as the next argument or after "=", and nothing
+        // else may come with it.
+        const bool joined = arg.starts_with(e.option) && arg.substr(e.option.size()).starts_with('=');
+        if (arg != e.option && !joined) continue;
+        std::string_view path = joined ? arg.substr(e.option.size() + 1)
+                                : argc >= 3 ? std::string_view(argv[2]) : std::string_view();
+        if (path.empty() || argc != (joined ? 2 : 3))
+            return UsageError(std::string(e.option) + " needs " + e.needs + " and nothing else", argv[1]);
+        return {e.action, 0, std::string(path)};
+    }
+    return UsageError(arg.starts_with('-') ? "unknown option" : "unexpected argument", argv[1]);
+}
+
+// Runs an export on the form laid out without a window; an error is printed
+// and ends the run with exit code 1.
+int Export(TApplication& application, const std::function<void(TFormMain&)>& write) {
     bool failed = false;
     application.SetErrorDisplay([&failed](const std::string& message) {
         std::fprintf(stderr, "mordune: %s\n", message.c_str());
@@ -62,9 +91,7 @@ int ExportAll(TApplication& application, const std::string& dir) {
     });
     application.Initialize(TApplication::TDisplay::None);
     application.CreateForm(FormMain);
-    Dispatch([&] {
-        for (const std::string& path : ExportSteps(*FormMain, dir)) std::printf("%s\n", path.c_str());
-    });
+    Dispatch([&] { write(*FormMain); });
     return failed ? 1 : 0;
 }
 
@@ -72,14 +99,25 @@ int ExportAll(TApplication& application, const std::string& dir) {
 
 int main(int argc, char** argv) {
     const CommandLine commandLine = ReadCommandLine(argc, argv);
-    if (!commandLine.runLesson) return commandLine.exitCode;
+    if (commandLine.action == TAction::Exit) return commandLine.exitCode;
 
     // The backend outlives the application object and every form.
     TQtBackend backend;
     SetBackend(&backend);
     TApplication application(argc, argv);
-    if (!commandLine.exportDir.empty()) return ExportAll(application, commandLine.exportDir);
-    application.Initialize();
-    application.CreateForm(FormMain);
-    return application.Run();
+    switch (commandLine.action) {
+    case TAction::ExportSteps:
+        return Export(application, [&](TFormMain& form) {
+            for (const std::string& path : ExportSteps(form, commandLine.path)) std::printf("%s\n", path.c_str());
+        });
+    case TAction::ExportPdf:
+        return Export(application, [&](TFormMain& form) {
+            ExportHandout(form, commandLine.path);
+            std::printf("%s\n", commandLine.path.c_str());
+        });
+    default:
+        application.Initialize();
+        application.CreateForm(FormMain);
+        return application.Run();
+    }
 }

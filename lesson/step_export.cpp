@@ -1,10 +1,12 @@
 #include "step_export.h"
 
 #include "bitmap_file.h"
+#include "file_output.h"
 
 #include <cstdio>
 
 std::vector<std::string> ExportSteps(TFormMain& form, const std::string& dir) {
+    CreateFolder(dir);
     // The first layout creates the surface and draws scene 0, step 0.
     form.LayOutWithoutWindow(kExportWidth, kExportHeight);
     std::vector<std::string> written;

@@ -13,6 +13,7 @@ inline constexpr int32_t kExportWidth = 1600, kExportHeight = 1000;
 
 // Lays the form out without showing it, then writes the bitmap after each of
 // the twelve steps (scenes 0 to 10 and the closing text) of two passes into
-// `dir`, as pass1-step00.png to pass2-step11.png. Returns the paths written.
-// A file that cannot be written raises an Exception.
+// `dir`, as pass1-step00.png to pass2-step11.png, making `dir` when it is
+// missing. Returns the paths written. A folder or file that cannot be written
+// raises an Exception; each picture is written whole or not at all.
 std::vector<std::string> ExportSteps(TFormMain& form, const std::string& dir);

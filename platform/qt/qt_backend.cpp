@@ -26,8 +26,11 @@
 namespace {
 
 // The program's name: the window class that the desktop entry's
-// StartupWMClass names, the Wayland app id, and the prefix of its messages.
+// StartupWMClass names, and the prefix of its messages.
 constexpr const char* kProgramName = "mordune";
+// The name of the desktop entry, without ".desktop": on Wayland the app id
+// that ties the window to the entry and its icon.
+constexpr const char* kDesktopId = MORDUNE_DESKTOP_ID;
 
 // While the window-system connection is made, the platform plugin's messages
 // are held back. If it cannot connect, Qt would end the program with a fatal
@@ -72,6 +75,16 @@ void PassOnHeldMessages() {
     gHeldMessages.clear();
 }
 
+// Without a window (the exports), the program's output is its files and their
+// paths. Qt's notes about the window system and the session it is not using
+// (the platform plugin's, and QStandardPaths' complaint about the runtime
+// folder) would only confuse, so they are dropped; everything else goes on.
+void HeadlessMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool windowSystem = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
+    if (type != QtFatalMsg && (windowSystem || message.startsWith(QLatin1String("QStandardPaths:")))) return;
+    PassOn(type, context, message);
+}
+
 // The forms ask for the classic Japanese desktop faces by name; these free
 // faces of the same kind stand in for them.
 void RegisterFontSubstitutes() {
@@ -98,12 +111,15 @@ void TQtBackend::Initialize(int& argc, char** argv, bool headless) {
     if (state_->app) return;
     if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setApplicationName(kProgramName);
-    QGuiApplication::setDesktopFileName(kProgramName);
+    QGuiApplication::setDesktopFileName(kDesktopId);
     gHeldMessages.clear();
-    gPreviousHandler = qInstallMessageHandler(StartupMessageHandler);
+    // Without a window the quiet handler stays for the whole run.
+    gPreviousHandler = qInstallMessageHandler(headless ? HeadlessMessageHandler : StartupMessageHandler);
     state_->app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(gPreviousHandler);
-    PassOnHeldMessages();
+    if (!headless) {
+        qInstallMessageHandler(gPreviousHandler);
+        PassOnHeldMessages();
+    }
     InstallAccessibility();
     SetTextRasterizer(&state_->text);
     RegisterFontSubstitutes();

@@ -1,15 +1,17 @@
 #!/usr/bin/python3
 """The command line of mordune, run without a usable display.
 
---help and --version print to stdout and exit 0 without opening a display;
-an unknown option or any other argument is one line and the usage on stderr
-and exit code 2; with no display to open, the program prints one line and
-exits 1, without Qt's plugin messages and without an abort.
+--help and --version (and -h and -V) print to stdout and exit 0 without
+opening a display; an unknown option, any other argument, or an export option
+without its path or with more is one line and the usage on stderr and exit
+code 2; with no display to open, the program prints one line and exits 1,
+without Qt's plugin messages and without an abort.
 
 Usage: cli_test.py PATH/TO/mordune VERSION
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -25,11 +27,11 @@ def free_x_display():
     raise RuntimeError("no free X display number between 90 and 199")
 
 
-def run(program, args, env_changes):
+def run(program, args, env_changes, cwd=None):
     env = {k: v for k, v in os.environ.items() if k not in DISPLAY_VARIABLES}
     env.update(env_changes)
     res = subprocess.run([program] + args, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                         timeout=30)  # only a guard against a hang
+                         cwd=cwd, timeout=30)  # only a guard against a hang
     return res.returncode, res.stdout.decode(errors="replace"), res.stderr.decode(errors="replace")
 
 
@@ -42,7 +44,12 @@ def main():
     _, usage, _ = run(program, ["--help"], {})
 
     def is_usage(text):
-        return text.startswith("Usage: mordune") and "--help" in text and "--version" in text
+        return text.startswith("Usage: mordune") and all(
+            option in text for option in ("-h, --help", "-V, --version", "--export-steps DIR",
+                                          "--export-steps=DIR", "--export-pdf FILE", "--export-pdf=FILE"))
+
+    def usage_error(line):
+        return lambda err: err == "mordune: %s\n" % line + usage
 
     def cannot_open_display(text):
         lines = text.splitlines()
@@ -53,14 +60,30 @@ def main():
     # exit code, stdout check, stderr check
     cases = [
         ("--help", ["--help"], {}, 0, is_usage, lambda err: err == ""),
+        ("-h", ["-h"], {}, 0, lambda out: out == usage, lambda err: err == ""),
         ("--version", ["--version"], {}, 0, lambda out: out == "mordune %s\n" % version,
          lambda err: err == ""),
-        ("unknown option", ["--foo"], {}, 2, lambda out: out == "",
-         lambda err: err == "mordune: unknown option '--foo'\n" + usage),
+        ("-V", ["-V"], {}, 0, lambda out: out == "mordune %s\n" % version, lambda err: err == ""),
+        ("-v is not -V", ["-v"], {}, 2, lambda out: out == "", usage_error("unknown option '-v'")),
+        ("export without a folder", ["--export-steps"], {}, 2, lambda out: out == "",
+         usage_error("--export-steps needs a folder and nothing else '--export-steps'")),
+        ("export to an empty folder", ["--export-steps="], {}, 2, lambda out: out == "",
+         usage_error("--export-steps needs a folder and nothing else '--export-steps='")),
+        ("PDF without a file", ["--export-pdf"], {}, 2, lambda out: out == "",
+         usage_error("--export-pdf needs a file and nothing else '--export-pdf'")),
+        ("PDF to an empty name", ["--export-pdf="], {}, 2, lambda out: out == "",
+         usage_error("--export-pdf needs a file and nothing else '--export-pdf='")),
+        ("PDF and one more", ["--export-pdf", "a.pdf", "b.pdf"], {}, 2, lambda out: out == "",
+         usage_error("--export-pdf needs a file and nothing else '--export-pdf'")),
+        ("PDF= and one more", ["--export-pdf=a.pdf", "b.pdf"], {}, 2, lambda out: out == "",
+         usage_error("--export-pdf needs a file and nothing else '--export-pdf=a.pdf'")),
+        ("an option that only starts alike", ["--export-pdfs=a.pdf"], {}, 2, lambda out: out == "",
+         usage_error("unknown option '--export-pdfs=a.pdf'")),
+        ("unknown option", ["--foo"], {}, 2, lambda out: out == "", usage_error("unknown option '--foo'")),
         ("a Qt option is unknown too", ["-platform", "offscreen"], {}, 2, lambda out: out == "",
          lambda err: err.startswith("mordune: unknown option '-platform'\n")),
         ("an argument", ["lesson.txt"], {}, 2, lambda out: out == "",
-         lambda err: err == "mordune: unexpected argument 'lesson.txt'\n" + usage),
+         usage_error("unexpected argument 'lesson.txt'")),
         ("no display set", [], {}, 1, lambda out: out == "", cannot_open_display),
         ("no X server on DISPLAY", [], {"DISPLAY": free_x_display()}, 1, lambda out: out == "",
          lambda err: cannot_open_display(err) and "could not connect to display :" in err),
@@ -72,7 +95,14 @@ def main():
         os.chmod(runtime_dir, 0o700)
         for name, args, env, want_rc, out_ok, err_ok in cases:
             env = dict(env, XDG_RUNTIME_DIR=runtime_dir)
-            rc, out, err = run(program, args, env)
+            # A usage error writes nothing: the cases run in a scratch folder
+            # that must stay empty.
+            work = os.path.join(runtime_dir, "work")
+            os.mkdir(work)
+            rc, out, err = run(program, args, env, cwd=work)
+            if os.listdir(work):
+                err += " [left in the folder: %s]" % os.listdir(work)
+            shutil.rmtree(work)
             ok = rc == want_rc and out_ok(out) and err_ok(err)
             print("%-28s %s" % (name, "ok" if ok else "FAILED"))
             if not ok:

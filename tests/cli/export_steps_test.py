@@ -4,8 +4,8 @@
 Writes the 24 pictures into a scratch folder and checks their names and
 size, that every pixel is one of the lesson's exact colours (nothing is
 antialiased), and two facts of the script: scene 4 draws the same picture as
-scene 3, and the closing step draws nothing. A folder that cannot be written
-is one line on stderr and exit code 1; a missing folder is a usage error.
+scene 3, and the closing step draws nothing. Where exports write and how
+they fail is export_paths_test.py's.
 
 Usage: export_steps_test.py PATH/TO/mordune
 """
@@ -66,13 +66,6 @@ def main():
                     failures.append("%s and %s differ, but %s" % (same + (why,)))
             if pictures["pass1-step00.png"] == pictures["pass1-step01.png"]:
                 failures.append("scene 1 drew nothing new")
-
-        rc, out, err = run(program, ["--export-steps", os.path.join(scratch, "missing", "folder")], runtime_dir)
-        if rc != 1 or not err.rstrip().splitlines()[-1].startswith("mordune: Cannot write "):
-            failures.append("an unwritable folder gave %d: %r" % (rc, err))
-        rc, out, err = run(program, ["--export-steps"], runtime_dir)
-        if rc != 2 or not err.startswith("mordune: --export-steps needs a folder"):
-            failures.append("a missing folder gave %d: %r" % (rc, err))
 
     for failure in failures:
         print("FAILED:", failure)

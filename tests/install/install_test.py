@@ -3,7 +3,8 @@
 
 `cmake --install` into SCRATCH/prefix (emptied first); then every file is checked
 where a desktop, a software centre or man would look for it, with the
-validators they use: desktop-file-validate, appstreamcli (without network),
+validators they use: desktop-file-validate, appstreamcli (without network,
+with its pedantic hints, and none may be found),
 groff's warnings for the manual page.
 
 Usage: install_test.py CMAKE BUILD_DIR SCRATCH VERSION SOURCE_DIR
@@ -14,8 +15,8 @@ import shutil
 import sys
 import xml.etree.ElementTree as ET
 
-from installed_files import (BINARY, DESKTOP_ENTRY, ICONS, MAN_PAGE, METAINFO,
-                             desktop_entry, env_without_display, missing_files,
+from installed_files import (BINARY, DESKTOP_ENTRY, DESKTOP_ID, ICONS, MAN_PAGE, METAINFO,
+                             WINDOW_CLASS, desktop_entry, env_without_display, missing_files,
                              missing_tools, run)
 
 try:
@@ -23,9 +24,9 @@ try:
 except ImportError:
     Image = None
 
-# The component id is the plain program name, like the binary, the icon and
-# the window class: the project owns no domain to build a reverse-DNS id from.
-APPSTREAM_OVERRIDES = ["--override=cid-desktopapp-is-not-rdns=info"]
+# The validator's options: no network, and every hint, down to the pedantic
+# ones. The metainfo must pass with none at all.
+APPSTREAM_OPTIONS = ["--no-net", "--pedantic"]
 
 # Screenshots in metainfo must be web addresses. The metainfo written with a
 # screenshot folder is checked with this reserved name, which never resolves;
@@ -48,8 +49,11 @@ def check_desktop_entry(prefix):
     if entry.get("Exec", "").split()[:1] != [os.path.basename(BINARY)]:
         failures.append("Exec=%s does not start %s" % (entry.get("Exec"), BINARY))
     names = {os.path.splitext(os.path.basename(path))[0] for path in ICONS}
-    if names != {entry.get("Icon")}:
+    if names != {entry.get("Icon")} or entry.get("Icon") != DESKTOP_ID:
         failures.append("Icon=%s, but the installed icons are %s" % (entry.get("Icon"), sorted(names)))
+    if entry.get("StartupWMClass") != WINDOW_CLASS:
+        failures.append("StartupWMClass=%s, but the window class is %s"
+                        % (entry.get("StartupWMClass"), WINDOW_CLASS))
     rc, out = run(["desktop-file-validate", os.path.join(prefix, DESKTOP_ENTRY)])
     if rc != 0 or out.strip():
         failures.append("desktop-file-validate, exit code %d:\n%s" % (rc, out))
@@ -72,14 +76,28 @@ def check_icons(prefix):
     return failures
 
 
+def appstream_issues(args):
+    """appstreamcli's findings, one line each ("W: id:line: tag ..."), or its failure."""
+    rc, out = run(["appstreamcli"] + args)
+    issues = [line for line in out.splitlines() if line[:3] in ("E: ", "W: ", "I: ", "P: ")]
+    if rc != 0 and not issues:
+        issues = ["exit code %d: %s" % (rc, out.strip())]
+    return issues
+
+
 def check_metainfo(prefix, version, cmake, source_dir, scratch):
     failures = []
     # validate-tree also looks for the desktop entry that the metainfo launches.
-    rc, out = run(["appstreamcli", "validate-tree", "--no-net"] + APPSTREAM_OVERRIDES + [prefix])
-    if rc != 0:
-        failures.append("appstreamcli validate-tree, exit code %d:\n%s" % (rc, out))
+    issues = appstream_issues(["validate-tree"] + APPSTREAM_OPTIONS + [prefix])
+    if issues:
+        failures.append("appstreamcli validate-tree --pedantic:\n    " + "\n    ".join(issues))
 
-    releases = ET.parse(os.path.join(prefix, METAINFO)).getroot().findall("releases/release")
+    root = ET.parse(os.path.join(prefix, METAINFO)).getroot()
+    ids = {"component id": root.findtext("id"), "launchable": root.findtext("launchable")}
+    wanted = {"component id": DESKTOP_ID, "launchable": DESKTOP_ID + ".desktop"}
+    if ids != wanted:
+        failures.append("the metainfo names %s, expected %s" % (ids, wanted))
+    releases = root.findall("releases/release")
     newest = releases[0].get("version") if releases else None
     if newest != version:
         failures.append("the metainfo's newest release is %s, the project's version %s" % (newest, version))
@@ -89,12 +107,13 @@ def check_metainfo(prefix, version, cmake, source_dir, scratch):
     with_shots = os.path.join(scratch, "with-screenshots.metainfo.xml")
     rc, out = run([cmake, "-DTEMPLATE=" + os.path.join(packaging, "mordune.metainfo.xml.in"),
                    "-DOUTPUT=" + with_shots, "-DSCREENSHOT_URL=" + SCREENSHOT_URL,
+                   "-DMORDUNE_DESKTOP_ID=" + DESKTOP_ID,
                    "-P", os.path.join(packaging, "metainfo.cmake")])
     if rc != 0:
         return failures + ["writing the metainfo with screenshots failed:\n" + out]
-    rc, out = run(["appstreamcli", "validate", "--no-net"] + APPSTREAM_OVERRIDES + [with_shots])
-    if rc != 0:
-        failures.append("appstreamcli validate with screenshots, exit code %d:\n%s" % (rc, out))
+    issues = appstream_issues(["validate"] + APPSTREAM_OPTIONS + [with_shots])
+    if issues:
+        failures.append("appstreamcli validate --pedantic with screenshots:\n    " + "\n    ".join(issues))
     images = [e.text for e in ET.parse(with_shots).getroot().iter("image")]
     expected = [SCREENSHOT_URL + "problem%d.png" % n for n in (1, 2, 3)]
     if images != expected:

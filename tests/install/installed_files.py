@@ -9,14 +9,20 @@ import os
 import shutil
 import subprocess
 
+# The reverse-DNS id that names the desktop entry, the metainfo and the
+# icons; the command and its manual page keep the program's name.
+DESKTOP_ID = "io.github.mordune.mordune"
+# The window class the program's windows carry, as StartupWMClass names it.
+WINDOW_CLASS = "mordune"
+
 BINARY = "bin/mordune"
-DESKTOP_ENTRY = "share/applications/mordune.desktop"
-METAINFO = "share/metainfo/mordune.metainfo.xml"
+DESKTOP_ENTRY = "share/applications/%s.desktop" % DESKTOP_ID
+METAINFO = "share/metainfo/%s.metainfo.xml" % DESKTOP_ID
 MAN_PAGE = "share/man/man1/mordune.1"
 ICONS = {  # path -> size in pixels, None for the scalable one
-    "share/icons/hicolor/scalable/apps/mordune.svg": None,
-    "share/icons/hicolor/48x48/apps/mordune.png": 48,
-    "share/icons/hicolor/256x256/apps/mordune.png": 256,
+    "share/icons/hicolor/scalable/apps/%s.svg" % DESKTOP_ID: None,
+    "share/icons/hicolor/48x48/apps/%s.png" % DESKTOP_ID: 48,
+    "share/icons/hicolor/256x256/apps/%s.png" % DESKTOP_ID: 256,
 }
 FILES = [BINARY, DESKTOP_ENTRY, METAINFO, MAN_PAGE, "share/doc/mordune/LICENSE"] + list(ICONS)
 

@@ -1,0 +1,30 @@
+#include "handout_export.h"
+
+#include "file_output.h"
+#include "step_export.h"
+
+void WriteHandout(TFormMain& form, THandoutWriter& writer) {
+    // The first layout creates the surface and draws scene 0, step 0.
+    form.LayOutWithoutWindow(kExportWidth, kExportHeight);
+    // The footer is set in the form's face, a third larger than on screen:
+    // the page shows the window at about half its size.
+    TFont footerFont = form.Font();
+    footerFont.Size = footerFont.Size * 4 / 3;
+    for (int step = 0; step < kStepsPerPass; ++step) {
+        if (step > 0) form.ButtonNext->Click();
+        const TBitmap& figure = form.Image()->Canvas().Bitmap();
+        writer.BeginPage(figure.Width());
+        writer.TextLine(form.PanelToi->Caption(), form.PanelToi->Font());
+        writer.TextLine(form.PanelHint->Caption(), form.PanelHint->Font());
+        writer.Figure(figure);
+        writer.Footer(form.Caption(),
+                      "ステップ " + std::to_string(step + 1) + " / " + std::to_string(kStepsPerPass), footerFont);
+    }
+    writer.Finish();
+}
+
+void ExportHandout(TFormMain& form, const std::string& path) {
+    CreateFolderFor(path);
+    const std::unique_ptr<THandoutWriter> writer = CreatePdfHandout(path, form.Caption());
+    WriteHandout(form, *writer);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The lesson as a printed handout: one page per step of one pass through the
+// script, with the question and the hint above the step's figure.
+
+#include "form_main.h"
+#include "handout_writer.h"
+
+#include <string>
+
+// The number of steps in one pass: scenes 0 to 10 and the closing text.
+inline constexpr int kStepsPerPass = 12;
+
+// Lays the form out as the pictures of ExportSteps are, then gives the
+// writer one page per step: the question panel's and the hint panel's
+// captions in their fonts as they stand after the step, the surface's
+// bitmap, and a footer with the form's caption and the step's number.
+// Finishes the writer after the last page.
+void WriteHandout(TFormMain& form, THandoutWriter& writer);
+
+// Writes the handout as a PDF file at `path`, making its folder when it is
+// missing. A file that cannot be written raises an Exception; nothing is
+// then left at `path`.
+void ExportHandout(TFormMain& form, const std::string& path);
