@@ -59,6 +59,7 @@ void TCanvas::FloodFill(int32_t X, int32_t Y, TColor color, TFillStyle style) {
 }
 
 int32_t TFont::PixelHeight() const {
+    if (Pixels > 0) return Pixels;
     // 96 pixels per inch, 72 points per inch; halves round away from zero.
     const long long pixels = std::llround(static_cast<double>(Size) * 96.0 / 72.0);
     return static_cast<int32_t>(std::clamp<long long>(pixels, std::numeric_limits<int32_t>::min(),

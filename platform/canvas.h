@@ -29,8 +29,12 @@ struct TFont {
     int32_t Size = 8;
     TColor Color = clWindowText;
     TFontStyles Style;
+    // Above 0, the character height in pixels, in place of Size: a caption
+    // made smaller to fit its panel is set in whole pixels.
+    int32_t Pixels = 0;
     // The character height in pixels.
     int32_t PixelHeight() const;
+    bool operator==(const TFont&) const = default;
 };
 
 // One recorded canvas call, with its pixel arguments.

@@ -85,6 +85,13 @@ void TControl::SetFont(const TFont& font) {
     font_ = font;
     parentFont_ = false;
     peer_->SetFont(font);
+    FontChanged();
+}
+
+const TFont& TControl::EffectiveFont() const {
+    const TControl* c = this;
+    while (c->parentFont_ && c->parent_) c = c->parent_;
+    return c->font_;
 }
 
 void TControl::SetAccessibleName(const std::string& name) { peer_->SetAccessibleName(name); }

@@ -62,6 +62,8 @@ public:
     void SetFont(const TFont& font);
     const TFont& Font() const { return font_; }
     bool ParentFont() const { return parentFont_; }
+    // The font the control shows: its own, or the nearest ancestor's.
+    const TFont& EffectiveFont() const;
 
     // Position of this control's top-left corner in the given ancestor.
     TPoint PositionIn(const TControl* ancestor) const;
@@ -83,6 +85,7 @@ protected:
     // backend's peer shows.
     TControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer);
     virtual void BoundsChanged() {}
+    virtual void FontChanged() {}
     // Moves the peer to the control's bounds.
     virtual void ApplyGeometry();
 

@@ -16,7 +16,22 @@ TPanel::TPanel(TWinControl* owner) : TWinControl(owner, Backend().CreatePeer(TPe
 
 void TPanel::SetCaption(const std::string& caption) {
     caption_ = caption;
+    // A screen reader reads the whole caption, however it is set.
     SetAccessibleName(caption);
+    FitCaptionToWidth();
+    Peer()->Repaint();
+}
+
+void TPanel::BoundsChanged() {
+    TWinControl::BoundsChanged();
+    FitCaptionToWidth();
+}
+
+void TPanel::FitCaptionToWidth() {
+    TCaptionLayout layout = FitCaption(caption_, EffectiveFont(), ClientRect().Width());
+    if (layout == captionLayout_) return;
+    captionLayout_ = std::move(layout);
+    Peer()->SetCaptionLayout(captionLayout_);
     Peer()->Repaint();
 }
 
@@ -28,12 +43,14 @@ void TPanel::SetColor(TColor color) {
 void TPanel::SetBevelOuter(TBevelCut bevel) {
     bevelOuter_ = bevel;
     Realign();
+    FitCaptionToWidth();
     Peer()->Repaint();
 }
 
 void TPanel::SetBevelInner(TBevelCut bevel) {
     bevelInner_ = bevel;
     Realign();
+    FitCaptionToWidth();
     Peer()->Repaint();
 }
 

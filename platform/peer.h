@@ -7,6 +7,7 @@
 // Operations a kind of control has no use for do nothing.
 
 #include "canvas.h"
+#include "caption_fit.h"
 #include "graphics_types.h"
 
 #include <string>
@@ -23,6 +24,9 @@ public:
     virtual void SetFont(const TFont& font) = 0;
     // A button's caption; a window's title.
     virtual void SetText(const std::string&) {}
+    // A panel's caption as it is to be drawn: its font, lines and line
+    // height, decided by the model for the panel's present width.
+    virtual void SetCaptionLayout(const TCaptionLayout&) {}
     virtual void SetHint(const std::string&) {}
     // The look changed as a whole (a panel's caption, colour or bevels), or
     // in one rectangle (a picture's bitmap).

@@ -1,5 +1,6 @@
 // Panels as Qt widgets: a coloured area with 1-pixel bevels and a caption
-// drawn as one vertically centred, unwrapped line, clipped at the edge.
+// drawn as the model set it: vertically centred, in the font and on the
+// lines its layout gives.
 
 #include "panel.h"
 #include "qt_peer.h"
@@ -36,8 +37,8 @@ protected:
         painter.fillRect(rect(), face);
         QRect r = DrawBevel(painter, rect(), owner_->BevelOuter(), face);
         r = DrawBevel(painter, r, owner_->BevelInner(), face);
-        if (owner_->Caption().empty()) return;
-        // One line, vertically centred, clipped at the panel's edge.
+        const TCaptionLayout& layout = owner_->CaptionLayout();
+        if (layout.lines.empty()) return;
         int flags = Qt::AlignVCenter | Qt::TextSingleLine;
         switch (owner_->Alignment()) {
         case taLeftJustify: flags |= Qt::AlignLeft; break;
@@ -46,8 +47,18 @@ protected:
         }
         painter.setClipRect(r);
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.setFont(font());
-        painter.drawText(r, flags, ToQString(owner_->Caption()));
+        painter.setFont(layout.font == owner_->EffectiveFont() ? font()
+                                                               : ToQFont(layout.font, TTextSmoothing::Antialiased));
+        if (layout.lines.size() == 1) {
+            painter.drawText(r, flags, ToQString(layout.lines.front()));
+            return;
+        }
+        // The lines as one block, centred in the panel's height.
+        int top = r.top() + (r.height() - CaptionHeight(layout)) / 2;
+        for (const std::string& line : layout.lines) {
+            painter.drawText(QRect(r.left(), top, r.width(), layout.lineHeight), flags, ToQString(line));
+            top += layout.lineHeight;
+        }
     }
 
 private:

@@ -22,6 +22,7 @@ public:
     void SetVisible(bool v) override { visible = v; }
     void SetFont(const TFont& f) override { font = f; }
     void SetText(const std::string& t) override { text = t; }
+    void SetCaptionLayout(const TCaptionLayout& l) override { caption = l; }
     void SetHint(const std::string& h) override { hint = h; }
     void Repaint() override { ++repaints; }
     void Repaint(const TRect& r) override { repainted.push_back(r); }
@@ -51,6 +52,7 @@ public:
     bool visible = true;
     TFont font;
     std::string text, hint, accessibleName, accessibleDescription, state;
+    TCaptionLayout caption;
     int repaints = 0;
     std::vector<TRect> repainted;
     bool tabStop = true;

@@ -1,0 +1,119 @@
+#include "caption_fit.h"
+
+#include "text_rasterizer.h"
+
+#include <algorithm>
+
+namespace {
+
+// The byte length of the UTF-8 sequence that starts with `lead`.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 1;  // a stray byte stands for itself
+}
+
+// The caption cut into characters, each kept as its UTF-8 bytes.
+std::vector<std::string> Characters(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+bool IsSpace(const std::string& c) { return c == " " || c == "\u3000"; }
+
+// Characters that must not begin a line: closing marks and punctuation.
+bool ClosesLine(const std::string& c) {
+    static const char* const kClosing[] = {"、", "。", "，", "．", "？", "！", "」", "』", "）", ")", "]",
+                                           "：", "・", "ー", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ",
+                                           "ゅ", "ょ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ",
+                                           "ョ", ",", ".", "?", "!", ":", ";"};
+    return std::find(std::begin(kClosing), std::end(kClosing), c) != std::end(kClosing);
+}
+
+std::string Join(const std::vector<std::string>& chars, std::size_t from, std::size_t to) {
+    std::string s;
+    for (std::size_t i = from; i < to; ++i) s += chars[i];
+    return s;
+}
+
+// Breaks the characters into lines no wider than `width`. A line ends
+// after a run of spaces where there is one in its later half, else before
+// the character that would not fit, keeping closing marks with the
+// character before them. Spaces at a break are dropped.
+std::vector<std::string> Wrap(const std::vector<std::string>& chars, const TFont& font, int32_t width) {
+    TTextRasterizer& text = TextRasterizer();
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < chars.size()) {
+        while (start < chars.size() && IsSpace(chars[start])) ++start;
+        if (start == chars.size()) break;
+        // The longest run of characters from `start` that fits; at least one.
+        std::size_t end = start + 1;
+        while (end < chars.size() && text.Width(font, Join(chars, start, end + 1)) <= width) ++end;
+        if (end < chars.size()) {
+            std::size_t cut = end;
+            for (std::size_t i = end; i > start + (end - start) / 2; --i)
+                if (IsSpace(chars[i - 1])) {
+                    cut = i;
+                    break;
+                }
+            if (cut == end)
+                while (cut > start + 1 && ClosesLine(chars[cut])) --cut;
+            end = cut;
+        }
+        std::size_t last = end;
+        while (last > start && IsSpace(chars[last - 1])) --last;
+        lines.push_back(Join(chars, start, last));
+        start = end;
+    }
+    return lines;
+}
+
+TFont AtPixels(TFont font, int32_t pixels) {
+    font.Pixels = pixels;
+    return font;
+}
+
+}  // namespace
+
+TCaptionLayout FitCaption(const std::string& caption, const TFont& font, int32_t width) {
+    TTextRasterizer& text = TextRasterizer();
+    TCaptionLayout layout{font, {}, text.LineHeight(font)};
+    if (caption.empty()) return layout;
+    if (text.Width(font, caption) <= width) {
+        layout.lines = {caption};
+        return layout;
+    }
+    // The largest whole-pixel height below the font's own at which the
+    // caption fits on one line, down to the legible floor.
+    const int32_t full = font.PixelHeight();
+    int32_t lo = kLegibleCaptionPixels, hi = full - 1, best = 0;
+    while (lo <= hi) {
+        const int32_t mid = lo + (hi - lo) / 2;
+        if (text.Width(AtPixels(font, mid), caption) <= width) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    if (best > 0) {
+        layout.font = AtPixels(font, best);
+        layout.lineHeight = text.LineHeight(layout.font);
+        layout.lines = {caption};
+        return layout;
+    }
+    // Even the floor does not fit: wrapped at the floor, or at the font's
+    // own size where that is smaller still.
+    layout.font = full > kLegibleCaptionPixels ? AtPixels(font, kLegibleCaptionPixels) : font;
+    layout.lineHeight = text.LineHeight(layout.font);
+    layout.lines = Wrap(Characters(caption), layout.font, width);
+    return layout;
+}
