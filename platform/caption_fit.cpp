@@ -46,13 +46,15 @@ std::string Join(const std::vector<std::string>& chars, std::size_t from, std::s
 // Breaks the characters into lines no wider than `width`. A line ends
 // after a run of spaces where there is one in its later half, else before
 // the character that would not fit, keeping closing marks with the
-// character before them. Spaces at a break are dropped.
+// character before them. Spaces at a break are dropped; the caption's own
+// leading spaces, which place its text under the figure, are kept.
 std::vector<std::string> Wrap(const std::vector<std::string>& chars, const TFont& font, int32_t width) {
     TTextRasterizer& text = TextRasterizer();
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < chars.size()) {
-        while (start < chars.size() && IsSpace(chars[start])) ++start;
+        if (!lines.empty())
+            while (start < chars.size() && IsSpace(chars[start])) ++start;
         if (start == chars.size()) break;
         // The longest run of characters from `start` that fits; at least one.
         std::size_t end = start + 1;

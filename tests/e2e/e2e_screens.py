@@ -10,12 +10,17 @@ small_screen
         scenes 6 and 10 where that scale puts them. The window's minimum
         size must fit the screen, both buttons must be whole on it, "次へ"
         with its focus ring, and both must work.
+        Every step's question and hint are whole: drawn smaller, or wrapped,
+        where they do not fit the panel, never cut at its edge.
+screen_800x600, min_size
+        The same on an 800 x 600 screen, and on one of the window's minimum
+        size (480 x 380), where the hints wrap onto two lines.
 scale2  QT_SCALE_FACTOR=2 on a 3200 x 2000 screen: the 1600 x 1000 layout at
         twice the size. The bitmap must stay crisp: every one of its pixels
         a 2 x 2 block of one pen, brush or font colour. Halved, the picture
         passes e2e_test.py's checks of scenes 0 and 2.
 
-Usage: e2e_screens.py small_screen|scale2 PATH/TO/mordune OUTPUT_DIR
+Usage: e2e_screens.py small_screen|screen_800x600|min_size|scale2 PATH/TO/mordune OUTPUT_DIR
 The screenshots and logs stay in OUTPUT_DIR.
 """
 
@@ -222,6 +227,26 @@ def check_focus_ring(c, img, buttons):
             c.fail("button %s has no focus but %d coloured pixels" % (name, coloured))
 
 
+def check_whole_captions(c, img, right, step):
+    """The question and the hint of a step are whole: no ink in the last
+    column inside the panel's right edge, nor in its first and last rows,
+    where a caption cut at the edge leaves the glyph it cuts."""
+    for what, top in (("question", 1), ("hint", 42)):
+        box = (1, top, right, top + 41)
+        crop = img.crop(box)
+        ink = [(i % crop.width, i // crop.width) for i, col in enumerate(crop.getdata()) if col != e2e.WHITE]
+        if not ink:
+            continue
+        x1 = max(x for x, _ in ink)
+        ys = [y for _, y in ink]
+        # The box ends with the panel's own 1-pixel bevel, in its face colour.
+        if x1 >= crop.width - 2:
+            c.fail("step %d: the %s reaches the panel's right edge (x %d of %d): it is cut"
+                   % (step, what, box[0] + x1, right))
+        if min(ys) < 1 or max(ys) > crop.height - 2:
+            c.fail("step %d: the %s reaches the panel's top or foot: it is cut" % (step, what))
+
+
 def centre(box):
     return ((box[0] + box[2]) // 2, (box[1] + box[3]) // 2)
 
@@ -252,9 +277,14 @@ def check_geometry(c, session, wid):
 class Run:
     """One program run: records the failed checks of each screenshot."""
 
-    def __init__(self, session):
+    def __init__(self, session, scale_range=(0.6, 0.95), figures=True):
         self.session = session
         self.failures = []
+        # The scale at which the picture must be shown, and whether its far
+        # right figures are looked for (they are too small to be read at
+        # the smallest size).
+        self.scale_range = scale_range
+        self.figures = figures
 
     def record(self, name, img, checker):
         img.save(os.path.join(self.session.outdir, name + ".png"))
@@ -292,6 +322,7 @@ def run_small(run):
         return counts.get("red", 0) >= 50 and counts.get("blue", 0) >= 50
 
     img = e2e.wait_for_picture(session, scene0_drawn, deadline)
+    low, high = run.scale_range
     column, bg = find_column(img)
     buttons = find_buttons(img, column, bg)
     # Left of the column's bevel: the panels and the surface.
@@ -309,7 +340,8 @@ def run_small(run):
         check_focus_ring(c, img, buttons)
         c.panel_text(hint_box, False, "hint panel")
         scales[0] = read_scale(c, visible, 0)
-        if not 0.6 <= scales[0].sx <= 0.95:
+        check_whole_captions(c, img, right, 0)
+        if not low <= scales[0].sx <= high:
             c.fail("scene 0 is shown at scale %.3f: not scaled down to fit the surface" % scales[0].sx)
         # Smooth filtering blends the lines with the white around them.
         x0, y0, x1, y1 = visible
@@ -335,11 +367,13 @@ def run_small(run):
     shots = {1: lambda c: c.panel_text(hint_box, True, "hint panel after 次へ"),
              6: far_right(6, SCENE6_FIGURES),
              10: far_right(10, SCENE10_FIGURES)}
-    for n in range(1, 11):
+    for n in range(1, 12):
         run.click(*next_click)
         img = e2e.wait_for_change(session, img, "click %d" % n, lesson_box)
-        if n in shots:
-            run.record("scene-%02d" % n, img, shots[n])
+        checks = [lambda c, n=n, img=img: check_whole_captions(c, img, right, n)]
+        if n in shots and run.figures:
+            checks.append(shots[n])
+        run.record("scene-%02d" % n, img, lambda c: [check(c) for check in checks])
     run.close(close_click)
 
 
@@ -385,9 +419,11 @@ def run_scale2(run):
 
 
 MODES = {
-    # mode: (screen, extra environment, what the run does)
-    "small_screen": ((1024, 768), {}, run_small),
-    "scale2": ((3200, 2000), {"QT_SCALE_FACTOR": "2"}, run_scale2),
+    # mode: (screen, extra environment, what the run does, the run's settings)
+    "small_screen": ((1024, 768), {}, run_small, {}),
+    "screen_800x600": ((800, 600), {}, run_small, {"scale_range": (0.55, 0.7)}),
+    "min_size": ((480, 380), {}, run_small, {"scale_range": (0.25, 0.4), "figures": False}),
+    "scale2": ((3200, 2000), {"QT_SCALE_FACTOR": "2"}, run_scale2, {}),
 }
 
 
@@ -395,7 +431,7 @@ def main():
     if len(sys.argv) != 4 or sys.argv[1] not in MODES:
         print(__doc__)
         return 2
-    screen, env, body = MODES[sys.argv[1]]
+    screen, env, body, settings = MODES[sys.argv[1]]
     program = os.path.abspath(sys.argv[2])
     outdir = os.path.abspath(sys.argv[3])
     if not e2e.tools_present(("Xvfb", "xdotool", "import", "xprop"),
@@ -404,7 +440,7 @@ def main():
     e2e.fresh_screenshot_folder(outdir)
 
     session = e2e.Session(program, outdir, screen, env)
-    run = Run(session)
+    run = Run(session, **settings)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     try:
         session.start_xvfb()

@@ -55,6 +55,9 @@ TEST_F(CaptionFitTest, ACaptionIsSetAsLargeAsItsPanelAllows) {
         // fit, but a closing mark stays with the character before it.
         {"keeps a closing mark", "どちらが大きいでしょうか？", 132, 11, {"どちらが大きいでしょう", "か？"}},
         {"breaks before the overflow", "あいうえおかきくけこ", 44, 11, {"あいうえ", "おかきく", "けこ"}},
+        // Leading spaces place a caption's text under a figure: they stay.
+        {"keeps leading spaces", "\u3000\u3000ＢＣ≧１の場合\u3000ＢＣ≦１", 110, 11,
+         {"\u3000\u3000ＢＣ≧１の場合", "ＢＣ≦１"}},
         // A room narrower than one character still shows every character.
         {"narrower than a character", "あい", 5, 11, {"あ", "い"}},
     };
