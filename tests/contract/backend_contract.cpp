@@ -1,0 +1,164 @@
+#include "backend_contract.h"
+
+#include "panel.h"
+
+#include <functional>
+#include <sstream>
+
+namespace {
+
+std::string Describe(const TRect& r) {
+    std::ostringstream s;
+    s << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
+    return s.str();
+}
+
+std::string NameOf(const TControl& c) { return c.Name.empty() ? std::string("a control") : c.Name; }
+
+void ForEachControl(const TWinControl& parent, const std::function<void(TControl&)>& visit) {
+    for (TControl* child : parent.Controls()) {
+        visit(*child);
+        if (auto* wc = dynamic_cast<TWinControl*>(child)) ForEachControl(*wc, visit);
+    }
+}
+
+// Hidden by the model, itself or through a parent.
+bool HiddenByModel(const TControl& c) {
+    for (const TControl* p = &c; p; p = p->Parent())
+        if (!p->Visible()) return true;
+    return false;
+}
+
+TColor Rgb(TColor c) { return ColorToRgb(c) & 0xFFFFFF; }
+
+constexpr TColor kBevelLight = 0xFFFFFF, kBevelDark = 0xA0A0A0;
+
+// The colours of a panel's outer bevel at its top-left and bottom-right
+// corners, as the model's bevel kinds say.
+std::pair<TColor, TColor> BevelCorners(const TPanel& panel) {
+    const TColor face = Rgb(panel.Color());
+    switch (panel.BevelOuter()) {
+    case bvRaised: return {kBevelLight, kBevelDark};
+    case bvLowered: return {kBevelDark, kBevelLight};
+    case bvSpace:
+    case bvNone: break;
+    }
+    return {face, face};
+}
+
+class Table {
+public:
+    Table(TForm& form, TBackendProbe& probe) : form_(form), probe_(probe) {}
+
+    void Fail(const char* name, const std::string& what) { failures.push_back({name, what}); }
+
+    void HiddenControls(TControl& c) {
+        if (!HiddenByModel(c)) return;
+        if (probe_.Shown(c)) Fail("hidden_not_drawn", NameOf(c) + " is hidden but shown");
+        const TPoint at = c.PositionIn(&form_);
+        const TPoint centre{at.X + c.Width() / 2, at.Y + c.Height() / 2};
+        if (probe_.HitAt(form_, centre) == &c) Fail("hidden_not_hit", NameOf(c) + " is hidden but takes clicks");
+        if (probe_.TakesFocus(c)) Fail("hidden_not_focusable", NameOf(c) + " is hidden but takes the focus");
+    }
+
+    void Bounds(const TControl& c) {
+        if (HiddenByModel(c)) return;
+        const TRect model{c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()};
+        const TRect peer = probe_.Bounds(c);
+        if (peer != model) Fail("bounds_as_model", NameOf(c) + " at " + Describe(peer) + ", not " + Describe(model));
+    }
+
+    void Panel(const TControl& c) {
+        const auto* panel = dynamic_cast<const TPanel*>(&c);
+        if (!panel || HiddenByModel(c) || c.Width() < 4 || c.Height() < 4) return;
+        const auto [topLeft, bottomRight] = BevelCorners(*panel);
+        const TColor tl = probe_.PixelAt(c, {0, 0}), br = probe_.PixelAt(c, {c.Width() - 1, c.Height() - 1});
+        if (tl != topLeft || br != bottomRight) {
+            std::ostringstream s;
+            s << NameOf(c) << ": bevel corners " << std::hex << tl << " and " << br << ", not " << topLeft << " and "
+              << bottomRight;
+            Fail("bevels_as_model", s.str());
+        }
+        // The face shows inside the bevel at the foot, below any caption,
+        // where a panel without children has nothing else.
+        if (panel->Controls().empty()) {
+            const TRect client = panel->ClientRect();
+            const TColor face = probe_.PixelAt(c, {client.Right - 1, client.Bottom - 1});
+            if (face != Rgb(panel->Color())) {
+                std::ostringstream s;
+                s << NameOf(c) << ": face " << std::hex << face << ", not " << Rgb(panel->Color());
+                Fail("colours_as_model", s.str());
+            }
+        }
+        Caption(*panel);
+    }
+
+    // The caption's lines stand where the layout puts them: a block of
+    // lines of the layout's height, centred in the client area, each line
+    // inked about as high as its font, and nothing reaching the right edge.
+    void Caption(const TPanel& panel) {
+        const TCaptionLayout& layout = panel.CaptionLayout();
+        if (layout.lines.empty() || !panel.Controls().empty()) return;
+        const TRect client = panel.ClientRect();
+        const TColor face = Rgb(panel.Color());
+        const int32_t n = static_cast<int32_t>(layout.lines.size()), lh = layout.lineHeight;
+        const int32_t top = client.Top + (client.Height() - CaptionHeight(layout)) / 2;
+        std::vector<int32_t> first(n, -1), last(n, -1);
+        int32_t inkRight = -1;
+        const std::string name = NameOf(panel);
+        for (int32_t y = client.Top; y < client.Bottom; ++y) {
+            bool ink = false;
+            for (int32_t x = client.Left; x < client.Right; ++x)
+                if (probe_.PixelAt(panel, {x, y}) != face) {
+                    ink = true;
+                    inkRight = std::max(inkRight, x);
+                }
+            if (!ink) continue;
+            // A pixel of slack either way for the backend's rounding.
+            const int32_t line = y < top ? 0 : std::min((y - top) / lh, n - 1);
+            if (y < top - 1 || y > top + n * lh) {
+                Fail("caption_as_model", name + ": text in row " + std::to_string(y) + ", outside the lines");
+                return;
+            }
+            if (first[line] < 0) first[line] = y;
+            last[line] = y;
+        }
+        const int32_t pixels = layout.font.PixelHeight();
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t high = first[i] < 0 ? 0 : last[i] - first[i] + 1;
+            if (high < pixels / 2 || high > lh + 1)
+                Fail("caption_as_model", name + ": line " + std::to_string(i + 1) + " of " + std::to_string(n) +
+                                             " is inked " + std::to_string(high) + " pixels high in a font of " +
+                                             std::to_string(pixels));
+        }
+        if (inkRight >= client.Right - 1)
+            Fail("caption_as_model", name + ": the caption reaches the panel's edge: it is cut");
+    }
+
+    void MinimumSize() {
+        const TPoint shown = probe_.MinimumSize(form_);
+        if (shown == TPoint{}) return;
+        if (shown != TPoint{form_.MinimumClientWidth(), form_.MinimumClientHeight()})
+            Fail("minimum_size_as_model", "the window's minimum size is " + std::to_string(shown.X) + " x " +
+                                              std::to_string(shown.Y));
+    }
+
+    std::vector<TContractFailure> failures;
+
+private:
+    TForm& form_;
+    TBackendProbe& probe_;
+};
+
+}  // namespace
+
+std::vector<TContractFailure> CheckBackendContract(TForm& form, TBackendProbe& probe) {
+    Table table(form, probe);
+    ForEachControl(form, [&](TControl& c) {
+        table.HiddenControls(c);
+        table.Bounds(c);
+        table.Panel(c);
+    });
+    table.MinimumSize();
+    return table.failures;
+}
