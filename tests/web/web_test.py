@@ -40,6 +40,8 @@ STEP_TEXTS = [("kProblem1", ""), ("kProblem1", "kHint1"), ("kProblem1", "kConclu
               ("kProblem2", ""), ("kProblem2", "kImpossible2"), ("kProblem2", "kRevised2"),
               ("kProblem2", "kAnswer2"), ("kProblem3", ""), ("kProblem3", "kHint3"),
               ("kProblem3", "kCaseLarge3"), ("kProblem3", "kCaseSmall3"), ("kProblem3", "kClosing")]
+# The whole captions of two panels, as a screen reader reads them.
+SPOKEN = "return [...arguments].map(p => p.querySelector('[data-part=spoken]').textContent)"
 
 
 def lesson_texts(path):
@@ -142,8 +144,7 @@ def main():
             WebDriverWait(driver)
             next_button = driver.find_element(By.XPATH, "//button[text()='次へ']")
             quit_button = driver.find_element(By.XPATH, "//button[text()='終了']")
-            panels = driver.execute_script(
-                "return [...document.querySelectorAll('div')].filter(d => d.style.height === '41px')")
+            panels = [driver.find_element(By.CSS_SELECTOR, "[data-name=%s]" % name) for name in ("PanelToi", "PanelHint")]
             layout = driver.execute_script("""
                 const r = e => { const b = e.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; };
                 return [r(arguments[0]), r(arguments[1]), r(arguments[0].parentNode), document.title,
@@ -171,8 +172,7 @@ def main():
                         else:
                             ActionChains(driver).send_keys(Keys.ENTER).perform()
                     name = "pass%d-step%02d" % (pass_number, step)
-                    toi, hint = driver.execute_script("return [arguments[0].textContent, arguments[1].textContent]",
-                                                      panels[0], panels[1])
+                    toi, hint = driver.execute_script(SPOKEN, panels[0], panels[1])
                     want = tuple(texts.get(n, "") for n in STEP_TEXTS[step])
                     if (toi, hint) != want:
                         failures.append("%s: panels %r, expected %r" % (name, (toi, hint), want))
@@ -185,7 +185,7 @@ def main():
             # Keys: Tab keeps the focus, Space and letters do nothing, and the
             # Alt+arrows move the view without redrawing.
             before, _ = surface_bitmap(driver)
-            hint_before = driver.execute_script("return arguments[0].textContent", panels[1])
+            hint_before = driver.execute_script(SPOKEN, panels[1], panels[1])[0]
             for keys in (Keys.TAB, Keys.SPACE, "a", Keys.ALT + Keys.ARROW_LEFT):
                 ActionChains(driver).send_keys(keys).perform()
             # A Ctrl-drag on the surface moves the view record and redraws
@@ -197,8 +197,8 @@ def main():
             if driver.execute_script("return document.querySelectorAll('dialog').length"):
                 failures.append("an error was shown: %r" % driver.execute_script(
                     "return document.querySelector('dialog').innerText"))
-            state = driver.execute_script("return [document.activeElement === arguments[0], arguments[1].textContent]",
-                                          next_button, panels[1])
+            state = [driver.execute_script("return document.activeElement === arguments[0]", next_button),
+                     driver.execute_script(SPOKEN, panels[1], panels[1])[0]]
             if state != [True, hint_before] or before.tobytes() != after.tobytes():
                 failures.append("keys changed the lesson: focus on 次へ and hint %r" % (state,))
             labels = driver.execute_script("""
