@@ -42,6 +42,8 @@ mergeInto(LibraryManager.library, {
       window.addEventListener('resize', function () {
         Module._mordune_resize(window.innerWidth, window.innerHeight);
       });
+      // What the model says the page shows, for checking the page.
+      window.mordune_model = function () { return JSON.parse(UTF8ToString(Module._mordune_describe())); };
     }
   },
 

@@ -32,23 +32,7 @@ std::string CssFamily(const std::string& name) {
     return "\"" + name + "\", sans-serif";
 }
 
-std::string CssColor(TColor color) {
-    char text[16];
-    const uint32_t rgb = static_cast<uint32_t>(ColorToRgb(color));
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-    return text;
-}
 
-// The names the page knows the model's values by.
-const char* BevelName(TBevelCut bevel) {
-    switch (bevel) {
-    case bvNone: return "none";
-    case bvLowered: return "lowered";
-    case bvRaised: return "raised";
-    case bvSpace: return "space";
-    }
-    return "none";
-}
 
 const char* AlignmentName(TAlignment alignment) {
     switch (alignment) {
@@ -103,6 +87,7 @@ public:
     void SetColor(TColor) override {}
 
 protected:
+    friend int ::WebPeerId(const TControl&);
     int id_;
     TControl& control_;
     TRect bounds_;
@@ -262,6 +247,24 @@ void FlushPictures() {
 
 }  // namespace
 
+std::string CssColor(TColor color) {
+    char text[16];
+    const uint32_t rgb = static_cast<uint32_t>(ColorToRgb(color));
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+    return text;
+}
+
+// The names the page knows the model's values by.
+const char* BevelName(TBevelCut bevel) {
+    switch (bevel) {
+    case bvNone: return "none";
+    case bvLowered: return "lowered";
+    case bvRaised: return "raised";
+    case bvSpace: return "space";
+    }
+    return "none";
+}
+
 std::string CssFont(const TFont& font) {
     std::string css;
     if (font.Style.Contains(fsItalic)) css += "italic ";
@@ -289,6 +292,11 @@ TControl* WebControl(int id) {
     if (gClosed) return nullptr;
     auto it = gControls.find(id);
     return it == gControls.end() ? nullptr : it->second;
+}
+
+int WebPeerId(const TControl& control) {
+    auto* peer = dynamic_cast<const WebControlPeer*>(control.Peer());
+    return peer ? peer->id_ : 0;
 }
 
 bool WebPageEnded() { return gClosed; }

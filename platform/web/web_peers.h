@@ -5,6 +5,7 @@
 
 #include "backend.h"
 #include "canvas.h"
+#include "panel.h"
 
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ std::unique_ptr<TControlPeer> MakeWebPeer(TPeerKind kind, TControl& control);
 // The control that the page's element of this number shows; null when there
 // is none or the page has ended.
 TControl* WebControl(int id);
+// The number of the page's element that shows a control.
+int WebPeerId(const TControl& control);
 // Whether the page has ended ("終了"): it then takes no more events.
 bool WebPageEnded();
 
@@ -29,5 +32,8 @@ void WebViewportChanged(TForm& form);
 // screens follows changed captions, and changed pictures reach the page.
 void FinishWebEvent();
 
-// A font as CSS writes it, with the registered stand-ins of the faces.
+// A font as CSS writes it, with the registered stand-ins of the faces; a
+// colour as CSS writes it; a bevel by the name the page knows it by.
 std::string CssFont(const TFont& font);
+std::string CssColor(TColor color);
+const char* BevelName(TBevelCut bevel);
