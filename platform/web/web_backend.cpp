@@ -36,6 +36,20 @@ public:
 
 WebText gText;
 
+TMouseButton MouseButton(int button) { return button == 2 ? mbRight : button == 1 ? mbMiddle : mbLeft; }
+
+// Maps a page position on a picture to its bitmap pixel and raises the
+// event through the application's dispatcher.
+template <class Raise>
+void ReportMouse(int id, Raise raise, int shift, double x, double y) {
+    if (auto* image = dynamic_cast<TImage*>(WebControl(id))) {
+        const TPoint p = image->BitmapPixelAt(x, y);
+        const TShiftState state = TShiftState::FromBits(static_cast<unsigned>(shift));
+        Dispatch([&] { raise(image, p, state); });
+    }
+    FinishWebEvent();
+}
+
 }  // namespace
 
 extern "C" {
@@ -53,17 +67,24 @@ EMSCRIPTEN_KEEPALIVE void mordune_click(int id) {
     FinishWebEvent();
 }
 
-// kind: 0 press, 1 move, 2 release; x, y in the element's pixels.
-EMSCRIPTEN_KEEPALIVE void mordune_mouse(int id, int kind, int button, int shift, double x, double y) {
-    auto* image = dynamic_cast<TImage*>(WebControl(id));
-    if (!image) return;
-    const TPoint p = image->BitmapPixelAt(x, y);
-    const TShiftState state = TShiftState::FromBits(static_cast<unsigned>(shift));
-    const TMouseButton b = button == 2 ? mbRight : button == 1 ? mbMiddle : mbLeft;
-    if (kind == 0 && image->OnMouseDown) Dispatch([&] { image->OnMouseDown(image, b, state, p.X, p.Y); });
-    if (kind == 1 && image->OnMouseMove) Dispatch([&] { image->OnMouseMove(image, state, p.X, p.Y); });
-    if (kind == 2 && image->OnMouseUp) Dispatch([&] { image->OnMouseUp(image, b, state, p.X, p.Y); });
-    FinishWebEvent();
+// The mouse on a picture, at x, y in the element's pixels; button is the
+// page's number of the button (0 left, 1 middle, 2 right).
+EMSCRIPTEN_KEEPALIVE void mordune_mouse_down(int id, int button, int shift, double x, double y) {
+    ReportMouse(id, [&](TImage* image, TPoint p, TShiftState state) {
+        if (image->OnMouseDown) image->OnMouseDown(image, MouseButton(button), state, p.X, p.Y);
+    }, shift, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void mordune_mouse_move(int id, int shift, double x, double y) {
+    ReportMouse(id, [&](TImage* image, TPoint p, TShiftState state) {
+        if (image->OnMouseMove) image->OnMouseMove(image, state, p.X, p.Y);
+    }, shift, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void mordune_mouse_up(int id, int button, int shift, double x, double y) {
+    ReportMouse(id, [&](TImage* image, TPoint p, TShiftState state) {
+        if (image->OnMouseUp) image->OnMouseUp(image, MouseButton(button), state, p.X, p.Y);
+    }, shift, x, y);
 }
 
 // The viewport was resized: the width and height are read from the page.

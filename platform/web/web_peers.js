@@ -108,19 +108,24 @@ mergeInto(LibraryManager.library, {
       var peer = peerKinds.base(id, 'canvas', 'block');
       var el = peer.el;
       el.setAttribute('role', 'img');
-      var report = function (kindOfEvent) {
-        return function (e) {
-          var r = el.getBoundingClientRect();
-          Module._mordune_mouse(id, kindOfEvent, e.button, page.shiftBits(e), e.clientX - r.left, e.clientY - r.top);
-        };
+      var at = function (e) {
+        var r = el.getBoundingClientRect();
+        return [e.clientX - r.left, e.clientY - r.top];
       };
       el.addEventListener('mousedown', function (e) {
         // The picture takes no focus, as on the desktop: the button keeps it.
         e.preventDefault();
-        report(0)(e);
+        var p = at(e);
+        Module._mordune_mouse_down(id, e.button, page.shiftBits(e), p[0], p[1]);
       });
-      el.addEventListener('mousemove', report(1));
-      el.addEventListener('mouseup', report(2));
+      el.addEventListener('mousemove', function (e) {
+        var p = at(e);
+        Module._mordune_mouse_move(id, page.shiftBits(e), p[0], p[1]);
+      });
+      el.addEventListener('mouseup', function (e) {
+        var p = at(e);
+        Module._mordune_mouse_up(id, e.button, page.shiftBits(e), p[0], p[1]);
+      });
       return peer;
     },
 
