@@ -90,9 +90,10 @@ void TCompactLayout::Enter(TForm& form) {
         CollectBar(bar_);
         // Buttons and the panels holding them are placed by Arrange, free
         // of their alignments and anchors.
-        for (std::size_t i = 1; i < saved_.size(); ++i) {
-            saved_[i].control->SetAlign(alNone);
-            saved_[i].control->SetAnchors(akLeft | akTop);
+        for (TPlacement& p : saved_) {
+            if (p.control == bar_) continue;
+            p.control->SetAlign(alNone);
+            p.control->SetAnchors(akLeft | akTop);
         }
         // Free first, so that the bar takes its own height at the foot.
         bar_->SetAlign(alNone);
@@ -100,7 +101,10 @@ void TCompactLayout::Enter(TForm& form) {
         bar_->SetAlign(alBottom);
     }
     CollectTexts(&form, texts_);
-    for (TPanel* text : texts_) Save(text);
+    for (TPanel* text : texts_) {
+        Save(text);
+        designedHeights_.push_back(text->Height());
+    }
 }
 
 void TCompactLayout::Leave() {
@@ -108,8 +112,8 @@ void TCompactLayout::Leave() {
     for (const TPlacement& p : saved_) {
         p.control->SetAlign(alNone);
         p.control->SetBounds(p.left, p.top, p.width, p.height);
-        p.control->SetAnchors(static_cast<TAnchors>(p.anchors));
-        p.control->SetAlign(static_cast<TAlign>(p.align));
+        p.control->SetAnchors(p.anchors);
+        p.control->SetAlign(p.align);
     }
     *this = TCompactLayout{};
 }
@@ -155,8 +159,7 @@ bool TCompactLayout::Arrange() {
     for (std::size_t i = 0; i < texts_.size(); ++i) {
         TPanel* text = texts_[i];
         const int inset = text->Height() - text->ClientRect().Height();
-        const int designed = saved_[saved_.size() - texts_.size() + i].height;
-        const int wanted = std::max(designed, CaptionHeight(text->CaptionLayout()) + inset + 2 * kTextMargin);
+        const int wanted = std::max(designedHeights_[i], CaptionHeight(text->CaptionLayout()) + inset + 2 * kTextMargin);
         if (text->Height() != wanted) {
             text->SetHeight(wanted);
             changed = true;

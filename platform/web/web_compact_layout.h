@@ -16,13 +16,13 @@
 //
 // Leaving the small screen puts every moved control back where it was.
 
+#include "control.h"
+
 #include <vector>
 
 class TButton;
-class TControl;
 class TForm;
 class TPanel;
-class TWinControl;
 
 class TCompactLayout {
 public:
@@ -43,9 +43,9 @@ public:
 private:
     struct TPlacement {
         TControl* control;
-        int align;
-        unsigned anchors;
-        int left, top, width, height;
+        TAlign align;
+        TAnchors anchors;
+        int32_t left, top, width, height;
     };
     void Save(TControl* control);
     void CollectBar(TWinControl* parent);
@@ -57,4 +57,5 @@ private:
     std::vector<TWinControl*> holders_;  // panels between the bar and a button
     std::vector<TButton*> main_, other_;
     std::vector<TPanel*> texts_;
+    std::vector<int32_t> designedHeights_;  // of the text panels
 };
