@@ -5,6 +5,7 @@
 #include "caption_fit.h"
 #include "component_fixture.h"
 #include "recording_backend.h"
+#include "square_text.h"
 #include "text_rasterizer.h"
 #include "web_compact_layout.h"
 
@@ -13,18 +14,6 @@
 #include <map>
 
 namespace {
-
-// Every character as wide as the font is high; a line a quarter higher.
-class SquareText : public TTextRasterizer {
-public:
-    int32_t Width(const TFont& font, const std::string& text) override {
-        int32_t chars = 0;
-        for (unsigned char c : text) chars += (c & 0xC0) != 0x80;
-        return chars * font.PixelHeight();
-    }
-    int32_t LineHeight(const TFont& font) override { return font.PixelHeight() * 5 / 4; }
-    void Draw(TBitmap&, int32_t, int32_t, const TFont&, const std::string&) override {}
-};
 
 class CompactLayoutTest : public ::testing::Test {
 protected:
