@@ -9,6 +9,7 @@
 #include "form.h"
 #include "image.h"
 #include "text_rasterizer.h"
+#include "web_input.h"
 #include "web_page.h"
 #include "web_peers.h"
 
@@ -36,16 +37,13 @@ public:
 
 WebText gText;
 
-TMouseButton MouseButton(int button) { return button == 2 ? mbRight : button == 1 ? mbMiddle : mbLeft; }
-
 // Maps a page position on a picture to its bitmap pixel and raises the
 // event through the application's dispatcher.
 template <class Raise>
-void ReportMouse(int id, Raise raise, int shift, double x, double y) {
+void ReportMouse(int id, Raise raise, double x, double y) {
     if (auto* image = dynamic_cast<TImage*>(WebControl(id))) {
         const TPoint p = image->BitmapPixelAt(x, y);
-        const TShiftState state = TShiftState::FromBits(static_cast<unsigned>(shift));
-        Dispatch([&] { raise(image, p, state); });
+        Dispatch([&] { raise(image, p); });
     }
     FinishWebEvent();
 }
@@ -54,10 +52,11 @@ void ReportMouse(int id, Raise raise, int shift, double x, double y) {
 
 extern "C" {
 
-// A key pressed on the page; returns 1 when the model took it.
-EMSCRIPTEN_KEEPALIVE int mordune_key(int key, int shift) {
+// A key pressed on the page, by the browser's name and code of the key;
+// returns 1 when the model took it.
+EMSCRIPTEN_KEEPALIVE int mordune_key(const char* key, const char* code, int shift, int alt, int ctrl) {
     if (!gMainForm || WebPageEnded()) return 0;
-    const bool taken = gMainForm->RouteKey(static_cast<Word>(key), TShiftState::FromBits(static_cast<unsigned>(shift)));
+    const bool taken = gMainForm->RouteKey(KeyFromPage(key, code), ShiftFromPage(shift, alt, ctrl, 0));
     FinishWebEvent();
     return taken ? 1 : 0;
 }
@@ -67,24 +66,28 @@ EMSCRIPTEN_KEEPALIVE void mordune_click(int id) {
     FinishWebEvent();
 }
 
-// The mouse on a picture, at x, y in the element's pixels; button is the
-// page's number of the button (0 left, 1 middle, 2 right).
-EMSCRIPTEN_KEEPALIVE void mordune_mouse_down(int id, int button, int shift, double x, double y) {
-    ReportMouse(id, [&](TImage* image, TPoint p, TShiftState state) {
-        if (image->OnMouseDown) image->OnMouseDown(image, MouseButton(button), state, p.X, p.Y);
-    }, shift, x, y);
+// The mouse on a picture, at x, y in the element's pixels, with the DOM's
+// values of the mouse event (see web_input.h).
+EMSCRIPTEN_KEEPALIVE void mordune_mouse_down(int id, int button, int shift, int alt, int ctrl, int buttons, double x,
+                                             double y) {
+    ReportMouse(id, [&](TImage* image, TPoint p) {
+        if (image->OnMouseDown)
+            image->OnMouseDown(image, MouseButtonFromPage(button), ShiftFromPage(shift, alt, ctrl, buttons), p.X, p.Y);
+    }, x, y);
 }
 
-EMSCRIPTEN_KEEPALIVE void mordune_mouse_move(int id, int shift, double x, double y) {
-    ReportMouse(id, [&](TImage* image, TPoint p, TShiftState state) {
-        if (image->OnMouseMove) image->OnMouseMove(image, state, p.X, p.Y);
-    }, shift, x, y);
+EMSCRIPTEN_KEEPALIVE void mordune_mouse_move(int id, int shift, int alt, int ctrl, int buttons, double x, double y) {
+    ReportMouse(id, [&](TImage* image, TPoint p) {
+        if (image->OnMouseMove) image->OnMouseMove(image, ShiftFromPage(shift, alt, ctrl, buttons), p.X, p.Y);
+    }, x, y);
 }
 
-EMSCRIPTEN_KEEPALIVE void mordune_mouse_up(int id, int button, int shift, double x, double y) {
-    ReportMouse(id, [&](TImage* image, TPoint p, TShiftState state) {
-        if (image->OnMouseUp) image->OnMouseUp(image, MouseButton(button), state, p.X, p.Y);
-    }, shift, x, y);
+EMSCRIPTEN_KEEPALIVE void mordune_mouse_up(int id, int button, int shift, int alt, int ctrl, int buttons, double x,
+                                           double y) {
+    ReportMouse(id, [&](TImage* image, TPoint p) {
+        if (image->OnMouseUp)
+            image->OnMouseUp(image, MouseButtonFromPage(button), ShiftFromPage(shift, alt, ctrl, buttons), p.X, p.Y);
+    }, x, y);
 }
 
 // The viewport was resized: the width and height are read from the page.

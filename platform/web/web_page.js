@@ -1,41 +1,25 @@
 // The page's half of the web backend: the peers' elements (made by the kinds
 // in web_peers.js), the calls that every kind of peer takes, and the
 // browser's keys and resizes reported to the program. Values cross from the
-// program by name ('panel', 'raised', 'left'), never as bare numbers.
+// program by name ('panel', 'raised', 'left'), never as bare numbers; the
+// browser's own values (a key's name, a mouse event's buttons) cross as the
+// browser gives them, and the program reads them (web_input.cpp).
 mergeInto(LibraryManager.library, {
   $page__deps: ['$peerKinds'],
   $page: {
     // The peers by the number the program gave them.
     peers: {},
     peer: function (id) { return page.peers[id]; },
-    // The virtual key codes of the component model.
-    keyCode: function (e) {
-      var named = {ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Tab: 9, Enter: 13,
-                   Escape: 27, ' ': 32, Backspace: 8, PageUp: 33, PageDown: 34, Home: 36, End: 35,
-                   Insert: 45, Delete: 46, Shift: 16, Control: 17, Alt: 18};
-      if (e.key in named) return named[e.key];
-      if (/^Key[A-Z]$/.test(e.code)) return e.code.charCodeAt(3);
-      if (/^Digit[0-9]$/.test(e.code)) return e.code.charCodeAt(5);
-      var f = /^F([0-9]+)$/.exec(e.key);
-      if (f && +f[1] >= 1 && +f[1] <= 24) return 111 + +f[1];
-      return 0xFF;
-    },
-    shiftBits: function (e) {
-      var bits = 0;
-      if (e.shiftKey) bits |= 1;
-      if (e.altKey) bits |= 2;
-      if (e.ctrlKey) bits |= 4;
-      if (e.buttons & 1) bits |= 8;
-      if (e.buttons & 2) bits |= 16;
-      if (e.buttons & 4) bits |= 32;
-      return bits;
-    },
     started: false,
     start: function () {
       if (page.started) return;
       page.started = true;
       document.addEventListener('keydown', function (e) {
-        if (Module._mordune_key(page.keyCode(e), page.shiftBits(e))) e.preventDefault();
+        var stack = stackSave();
+        var taken = Module._mordune_key(allocateUTF8OnStack(e.key), allocateUTF8OnStack(e.code), e.shiftKey,
+                                        e.altKey, e.ctrlKey);
+        stackRestore(stack);
+        if (taken) e.preventDefault();
       }, true);
       // Turning a device resizes the viewport: the program lays the form
       // out again, in whichever layout the new size asks for.

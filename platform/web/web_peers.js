@@ -116,15 +116,15 @@ mergeInto(LibraryManager.library, {
         // The picture takes no focus, as on the desktop: the button keeps it.
         e.preventDefault();
         var p = at(e);
-        Module._mordune_mouse_down(id, e.button, page.shiftBits(e), p[0], p[1]);
+        Module._mordune_mouse_down(id, e.button, e.shiftKey, e.altKey, e.ctrlKey, e.buttons, p[0], p[1]);
       });
       el.addEventListener('mousemove', function (e) {
         var p = at(e);
-        Module._mordune_mouse_move(id, page.shiftBits(e), p[0], p[1]);
+        Module._mordune_mouse_move(id, e.shiftKey, e.altKey, e.ctrlKey, e.buttons, p[0], p[1]);
       });
       el.addEventListener('mouseup', function (e) {
         var p = at(e);
-        Module._mordune_mouse_up(id, e.button, page.shiftBits(e), p[0], p[1]);
+        Module._mordune_mouse_up(id, e.button, e.shiftKey, e.altKey, e.ctrlKey, e.buttons, p[0], p[1]);
       });
       return peer;
     },
