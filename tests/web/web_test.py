@@ -6,7 +6,8 @@ viewport and drives it with real clicks and key presses through both passes
 of the script. Checks the layout (41-px mincho panels, the 109-px column
 with 次へ at 24, 288 and 終了 at its foot, the title), the panel texts of
 every step, the keys (Enter presses 次へ, Tab keeps the focus there, Space
-and letters do nothing, Alt+arrows and a Ctrl-drag redraw nothing and show
+and letters do nothing, Alt+arrows and a Ctrl-drag (which moves the view
+record) redraw nothing and show
 no error), accessibility labels,
 and that "終了" ends the page. The surface's bitmap after every step must
 equal the desktop program's picture of the same step (mordune
@@ -335,9 +336,15 @@ def main():
             # A Ctrl-drag on the surface moves the view record and redraws
             # nothing either; no error is shown.
             canvas_element = driver.find_element(By.TAG_NAME, "canvas")
+            # The hidden scroll bars show the view record's centre: the drag
+            # must reach the lesson, with Ctrl held.
+            view = "return [...document.querySelectorAll('[data-kind=ranged]')].map(e => e.value)"
+            view_before = driver.execute_script(view)
             (ActionChains(driver).key_down(Keys.CONTROL).move_to_element_with_offset(canvas_element, -300, -200)
              .click_and_hold().move_by_offset(40, 0).move_by_offset(0, -40).release().key_up(Keys.CONTROL).perform())
             after, _ = surface_bitmap(driver)
+            if driver.execute_script(view) == view_before:
+                failures.append("a Ctrl-drag left the view record where it was: %r" % view_before)
             if driver.execute_script("return document.querySelectorAll('dialog').length"):
                 failures.append("an error was shown: %r" % driver.execute_script(
                     "return document.querySelector('dialog').innerText"))
