@@ -22,7 +22,8 @@ line inside the viewport, no sideways scrolling, the same accessibility
 tree as at 1600 x 1000, and the backend contract (backend_contract.py:
 hidden controls neither drawn, hit, focusable nor heard; places, bevels and
 captions as the model says). A tablet is turned mid-lesson and back, and
-keeps its step. Screenshots are kept: three steps at 1600 x 1000 and one
+keeps its step. At two steps of each size the figure must be the desktop's
+as far as both bitmaps reach. Screenshots are kept: three steps at 1600 x 1000 and one
 (step 10, the longest hint) at each other size.
 
 Usage: web_test.py WEB_DIR DESKTOP_PROGRAM LESSON_TEXTS_H OUT_DIR
@@ -63,6 +64,8 @@ SIZES = [(1366, 768, False), (1280, 800, False), (1024, 768, False), (1180, 820,
 SMALL_SCREEN_STEPS = [(1, step) for step in range(12)] + [(2, step) for step in range(3)]
 # The step whose screenshot is kept at every size: the longest hint.
 KEPT_STEP = (1, 10)
+# The steps whose pictures are compared with the desktop's at those sizes.
+PICTURE_STEPS = [(1, 2), KEPT_STEP]
 
 # What is checked at every step, in the page: nothing scrolls, the surface,
 # the shown buttons and every caption line lie inside the viewport, no
@@ -218,9 +221,11 @@ def check_step(driver, where, step, texts, touch, failures, screenshot=None, hea
         heard.setdefault(step, tree)
 
 
-def play_small_screen(driver, url, width, height, touch, texts, out_dir, heard, failures):
+def play_small_screen(driver, url, width, height, touch, texts, out_dir, desktop_dir, heard, failures):
     """One pass and the start of the next at a smaller screen, every step
-    checked; a tablet in portrait is turned to landscape and back."""
+    checked; a tablet in portrait is turned to landscape and back. At a few
+    steps the figure must be the desktop's, as far as both bitmaps reach:
+    however the page is laid out, the lesson draws the same picture."""
     set_viewport(driver, width, height, touch)
     driver.get(url)
     WebDriverWait(driver)
@@ -243,6 +248,11 @@ def play_small_screen(driver, url, width, height, touch, texts, out_dir, heard, 
             driver.save_screenshot(path)
             screenshot = Image.open(path)
         check_step(driver, where, step, texts, touch, failures, screenshot, heard)
+        if (pass_number, step) in PICTURE_STEPS:
+            web, boxes = surface_bitmap(driver)
+            desktop = Image.open(os.path.join(desktop_dir, "pass%d-step%02d.png" % (pass_number, step)))
+            common = (0, 0, min(web.width, desktop.width), min(web.height, desktop.height))
+            compare(web.crop(common), desktop.crop(common), boxes, where, failures)
     if (width, height) == (820, 1180):
         # Turned: the other layout at once, the same step, the focus kept.
         step = SMALL_SCREEN_STEPS[-1][1]
@@ -363,7 +373,7 @@ def main():
             if "終わりました" not in ended:
                 failures.append("終了 left the page as %r" % ended)
             for width, height, touch in SIZES:
-                play_small_screen(driver, url, width, height, touch, texts, out_dir, heard, failures)
+                play_small_screen(driver, url, width, height, touch, texts, out_dir, desktop_dir, heard, failures)
         finally:
             driver.quit()
             server.shutdown()
