@@ -6,16 +6,30 @@ viewport and drives it with real clicks and key presses through both passes
 of the script. Checks the layout (41-px mincho panels, the 109-px column
 with 次へ at 24, 288 and 終了 at its foot, the title), the panel texts of
 every step, the keys (Enter presses 次へ, Tab keeps the focus there, Space
-and letters do nothing, Alt+arrows and a Ctrl-drag redraw nothing and show
+and letters do nothing, Alt+arrows and a Ctrl-drag (which moves the view
+record) redraw nothing and show
 no error), accessibility labels,
 and that "終了" ends the page. The surface's bitmap after every step must
 equal the desktop program's picture of the same step (mordune
 --export-steps) outside the boxes where either build drew text, and inside
-them be made of the lesson's exact colours only. Screenshots are kept.
+them be made of the lesson's exact colours only.
+
+Then the page is opened again at the smaller screens of SIZES (touch
+emulated on the last three, where 次へ is tapped) and played through one
+pass and the start of the next. At every step, at every size: the panels'
+texts, no caption or button cut, the surface, both buttons and every caption
+line inside the viewport, no sideways scrolling, the same accessibility
+tree as at 1600 x 1000, and the backend contract (backend_contract.py:
+hidden controls neither drawn, hit, focusable nor heard; places, bevels and
+captions as the model says). A tablet is turned mid-lesson and back, and
+keeps its step. At two steps of each size the figure must be the desktop's
+as far as both bitmaps reach. Screenshots are kept: three steps at 1600 x 1000 and one
+(step 10, the longest hint) at each other size.
 
 Usage: web_test.py WEB_DIR DESKTOP_PROGRAM LESSON_TEXTS_H OUT_DIR
 """
 
+import base64
 import functools
 import http.server
 import os
@@ -24,7 +38,9 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 
+import backend_contract
 from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
@@ -40,6 +56,51 @@ STEP_TEXTS = [("kProblem1", ""), ("kProblem1", "kHint1"), ("kProblem1", "kConclu
               ("kProblem2", ""), ("kProblem2", "kImpossible2"), ("kProblem2", "kRevised2"),
               ("kProblem2", "kAnswer2"), ("kProblem3", ""), ("kProblem3", "kHint3"),
               ("kProblem3", "kCaseLarge3"), ("kProblem3", "kCaseSmall3"), ("kProblem3", "kClosing")]
+# The viewports played at besides 1600 x 1000: width, height, and whether
+# touch is emulated (and 次へ tapped).
+SIZES = [(1366, 768, False), (1280, 800, False), (1024, 768, False), (1180, 820, True), (820, 1180, True),
+         (390, 844, True)]
+# The steps played at those sizes: one pass and the start of the next.
+SMALL_SCREEN_STEPS = [(1, step) for step in range(12)] + [(2, step) for step in range(3)]
+# The step whose screenshot is kept at every size: the longest hint.
+KEPT_STEP = (1, 10)
+# The steps whose pictures are compared with the desktop's at those sizes.
+PICTURE_STEPS = [(1, 2), KEPT_STEP]
+
+# What is checked at every step, in the page: nothing scrolls, the surface,
+# the shown buttons and every caption line lie inside the viewport, no
+# button's text is cut, and in the page's layout for small screens (narrower
+# than the form's least width of 480, or upright) each button is a 44 x 44
+# touch target, 次へ the larger.
+STEP_CHECKS = """
+    const faults = [], vw = innerWidth, vh = innerHeight, touch = vw < 480 || vh > vw;
+    const de = document.documentElement;
+    if (de.scrollWidth > vw || de.scrollHeight > vh) faults.push('the page scrolls: ' + [de.scrollWidth, de.scrollHeight]);
+    const inside = (what, r) => {
+        if (r.left < -0.5 || r.top < -0.5 || r.right > vw + 0.5 || r.bottom > vh + 0.5)
+            faults.push(what + ' outside the viewport: ' + [r.left, r.top, r.right, r.bottom].map(v => +v.toFixed(1)));
+    };
+    inside('the surface', document.querySelector('canvas').getBoundingClientRect());
+    const buttons = [...document.querySelectorAll('button')].filter(b => b.checkVisibility());
+    if (buttons.length !== 2) faults.push(buttons.length + ' buttons shown');
+    for (const b of buttons) {
+        const r = b.getBoundingClientRect();
+        inside(b.textContent, r);
+        if (b.scrollWidth > b.clientWidth || b.scrollHeight > b.clientHeight) faults.push(b.textContent + ' is cut');
+        if (touch && (r.width < 44 || r.height < 44)) faults.push(b.textContent + ' is ' + r.width + ' x ' + r.height);
+    }
+    const area = text => { const r = buttons.find(b => b.textContent === text).getBoundingClientRect(); return r.width * r.height; };
+    if (touch && buttons.length === 2 && area('次へ') <= area('終了')) faults.push('次へ is not the larger');
+    for (const line of document.querySelectorAll('[data-part=line]')) {
+        if (!line.checkVisibility()) continue;
+        const range = document.createRange();
+        range.selectNodeContents(line);
+        inside('caption line ' + JSON.stringify(line.textContent), range.getBoundingClientRect());
+    }
+    return faults;"""
+
+# The whole captions of two panels, as a screen reader reads them.
+SPOKEN = "return [...arguments].map(p => p.querySelector('[data-part=spoken]').textContent)"
 
 
 def lesson_texts(path):
@@ -87,7 +148,6 @@ def surface_bitmap(driver):
         let s = '';
         for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
         return [c.width, c.height, btoa(s), window.mordune_text_boxes || []];""")
-    import base64
     return Image.frombytes("RGB", (width, height), base64.b64decode(data)), boxes
 
 
@@ -119,6 +179,102 @@ def compare(web, desktop, boxes, name, failures):
         failures.append("%s: %d text pixels are not the lesson's exact colours" % (name, strange))
 
 
+def set_viewport(driver, width, height, touch):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": touch})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
+
+
+def tap(driver, element):
+    """A finger's tap at the middle of an element."""
+    x, y = driver.execute_script(
+        "const r = arguments[0].getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]",
+        element)
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def accessibility_tree(driver):
+    """What a screen reader is offered: the roles and names of the tree's
+    nodes that are not ignored, in order."""
+    nodes = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    return [(n.get("role", {}).get("value"), n.get("name", {}).get("value")) for n in nodes
+            if not n.get("ignored") and n.get("role", {}).get("value") not in ("generic", "none", "InlineTextBox")]
+
+
+def panel_texts(driver):
+    return tuple(driver.execute_script(SPOKEN, *[driver.find_element(By.CSS_SELECTOR, "[data-name=%s]" % name)
+                                                  for name in ("PanelToi", "PanelHint")]))
+
+
+def check_step(driver, where, step, texts, touch, failures, screenshot=None, heard=None):
+    """Every check of one step at one size."""
+    want = tuple(texts.get(n, "") for n in STEP_TEXTS[step])
+    if panel_texts(driver) != want:
+        failures.append("%s: panels %r, expected %r" % (where, panel_texts(driver), want))
+    for fault in driver.execute_script(STEP_CHECKS) + backend_contract.run(driver, screenshot):
+        failures.append("%s: %s" % (where, fault))
+    if heard is not None:
+        tree = accessibility_tree(driver)
+        if step in heard and tree != heard[step]:
+            failures.append("%s: accessibility tree %r, at 1600 x 1000 %r" % (where, tree, heard[step]))
+        heard.setdefault(step, tree)
+
+
+def play_small_screen(driver, url, width, height, touch, texts, out_dir, desktop_dir, heard, failures):
+    """One pass and the start of the next at a smaller screen, every step
+    checked; a tablet in portrait is turned to landscape and back. At a few
+    steps the figure must be the desktop's, as far as both bitmaps reach:
+    however the page is laid out, the lesson draws the same picture."""
+    set_viewport(driver, width, height, touch)
+    driver.get(url)
+    WebDriverWait(driver)
+    size = "%dx%d" % (width, height)
+    next_button = driver.find_element(By.XPATH, "//button[text()='次へ']")
+    if not driver.execute_script("return document.activeElement === arguments[0]", next_button):
+        failures.append("%s: the focus is not on 次へ" % size)
+    for number, (pass_number, step) in enumerate(SMALL_SCREEN_STEPS):
+        if number:
+            if touch:
+                tap(driver, next_button)
+            elif number % 2:
+                next_button.click()
+            else:
+                ActionChains(driver).send_keys(Keys.ENTER).perform()
+        where = "%s pass%d-step%02d" % (size, pass_number, step)
+        screenshot = None
+        if (pass_number, step) == KEPT_STEP:
+            path = os.path.join(out_dir, "size-%s.png" % size)
+            driver.save_screenshot(path)
+            screenshot = Image.open(path)
+        check_step(driver, where, step, texts, touch, failures, screenshot, heard)
+        if (pass_number, step) in PICTURE_STEPS:
+            web, boxes = surface_bitmap(driver)
+            desktop = Image.open(os.path.join(desktop_dir, "pass%d-step%02d.png" % (pass_number, step)))
+            common = (0, 0, min(web.width, desktop.width), min(web.height, desktop.height))
+            compare(web.crop(common), desktop.crop(common), boxes, where, failures)
+    if (width, height) == (820, 1180):
+        # Turned: the other layout at once, the same step, the focus kept.
+        step = SMALL_SCREEN_STEPS[-1][1]
+        for w, h in ((height, width), (width, height)):
+            set_viewport(driver, w, h, touch)
+            for _ in range(40):
+                if driver.execute_script("const f = document.querySelector('[data-kind=form]').style;"
+                                         "return f.width === innerWidth + 'px' && f.height === innerHeight + 'px'"):
+                    break
+                time.sleep(0.05)
+            where = "%s turned to %dx%d" % (size, w, h)
+            check_step(driver, where, step, texts, touch, failures, None, heard)
+            column = [c for c in backend_contract.model(driver) if c["name"] == "PanelMain"][0]["bounds"]
+            want = [w - 109, 0, 109, h] if w > h else [0, h - column[3], w, column[3]]
+            if column != want:
+                failures.append("%s: the column at %r, expected %r" % (where, column, want))
+            if not driver.execute_script("return document.activeElement === arguments[0]", next_button):
+                failures.append("%s: the focus left 次へ" % where)
+        ActionChains(driver).send_keys(Keys.ENTER).perform()
+        check_step(driver, "%s turned back, then Enter" % size, step + 1, texts, touch, failures, None, heard)
+
+
 def main():
     if len(sys.argv) != 5:
         print(__doc__)
@@ -127,6 +283,8 @@ def main():
     os.makedirs(out_dir, exist_ok=True)
     texts = lesson_texts(texts_path)
     failures = []
+    # The accessibility tree of each step at 1600 x 1000.
+    heard = {}
     with tempfile.TemporaryDirectory(prefix="mordune-web-") as scratch:
         desktop_dir = os.path.join(scratch, "desktop")
         os.mkdir(desktop_dir)
@@ -142,8 +300,7 @@ def main():
             WebDriverWait(driver)
             next_button = driver.find_element(By.XPATH, "//button[text()='次へ']")
             quit_button = driver.find_element(By.XPATH, "//button[text()='終了']")
-            panels = driver.execute_script(
-                "return [...document.querySelectorAll('div')].filter(d => d.style.height === '41px')")
+            panels = [driver.find_element(By.CSS_SELECTOR, "[data-name=%s]" % name) for name in ("PanelToi", "PanelHint")]
             layout = driver.execute_script("""
                 const r = e => { const b = e.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; };
                 return [r(arguments[0]), r(arguments[1]), r(arguments[0].parentNode), document.title,
@@ -171,34 +328,38 @@ def main():
                         else:
                             ActionChains(driver).send_keys(Keys.ENTER).perform()
                     name = "pass%d-step%02d" % (pass_number, step)
-                    toi, hint = driver.execute_script("return [arguments[0].textContent, arguments[1].textContent]",
-                                                      panels[0], panels[1])
-                    want = tuple(texts.get(n, "") for n in STEP_TEXTS[step])
-                    if (toi, hint) != want:
-                        failures.append("%s: panels %r, expected %r" % (name, (toi, hint), want))
+                    screenshot = None
+                    if step in (0, 6, 10):
+                        driver.save_screenshot(os.path.join(out_dir, name + ".png"))
+                        screenshot = Image.open(os.path.join(out_dir, name + ".png"))
+                    check_step(driver, "1600x1000 " + name, step, texts, False, failures, screenshot, heard)
                     # Text boxes gather over the run: a scene's labels stay on
                     # the surface under the next scenes until a scene clears it.
                     web, boxes = surface_bitmap(driver)
                     compare(web, Image.open(os.path.join(desktop_dir, name + ".png")), boxes, name, failures)
-                    if step in (0, 6, 10):
-                        driver.save_screenshot(os.path.join(out_dir, name + ".png"))
             # Keys: Tab keeps the focus, Space and letters do nothing, and the
             # Alt+arrows move the view without redrawing.
             before, _ = surface_bitmap(driver)
-            hint_before = driver.execute_script("return arguments[0].textContent", panels[1])
+            hint_before = driver.execute_script(SPOKEN, panels[1], panels[1])[0]
             for keys in (Keys.TAB, Keys.SPACE, "a", Keys.ALT + Keys.ARROW_LEFT):
                 ActionChains(driver).send_keys(keys).perform()
             # A Ctrl-drag on the surface moves the view record and redraws
             # nothing either; no error is shown.
             canvas_element = driver.find_element(By.TAG_NAME, "canvas")
+            # The hidden scroll bars show the view record's centre: the drag
+            # must reach the lesson, with Ctrl held.
+            view = "return [...document.querySelectorAll('[data-kind=ranged]')].map(e => e.value)"
+            view_before = driver.execute_script(view)
             (ActionChains(driver).key_down(Keys.CONTROL).move_to_element_with_offset(canvas_element, -300, -200)
              .click_and_hold().move_by_offset(40, 0).move_by_offset(0, -40).release().key_up(Keys.CONTROL).perform())
             after, _ = surface_bitmap(driver)
+            if driver.execute_script(view) == view_before:
+                failures.append("a Ctrl-drag left the view record where it was: %r" % view_before)
             if driver.execute_script("return document.querySelectorAll('dialog').length"):
                 failures.append("an error was shown: %r" % driver.execute_script(
                     "return document.querySelector('dialog').innerText"))
-            state = driver.execute_script("return [document.activeElement === arguments[0], arguments[1].textContent]",
-                                          next_button, panels[1])
+            state = [driver.execute_script("return document.activeElement === arguments[0]", next_button),
+                     driver.execute_script(SPOKEN, panels[1], panels[1])[0]]
             if state != [True, hint_before] or before.tobytes() != after.tobytes():
                 failures.append("keys changed the lesson: focus on 次へ and hint %r" % (state,))
             labels = driver.execute_script("""
@@ -211,6 +372,8 @@ def main():
             ended = driver.execute_script("return document.body.innerText")
             if "終わりました" not in ended:
                 failures.append("終了 left the page as %r" % ended)
+            for width, height, touch in SIZES:
+                play_small_screen(driver, url, width, height, touch, texts, out_dir, desktop_dir, heard, failures)
         finally:
             driver.quit()
             server.shutdown()

@@ -1,0 +1,158 @@
+"""The backend contract, run against the web page: what the model says every
+backend must show, case by case, checked against what the page shows.
+
+The model's side comes from the page itself (window.mordune_model(): every
+control with its element's number, its kind, whether it is shown, its place in the form, a panel's
+bevels, face and caption layout). The cases bear the same names as the
+desktop backend's.
+"""
+
+# Each case is a script run in the page with `model` (the controls as the
+# model describes them) and `el(c)` (the page's element of a control); it
+# returns a list of faults.
+PAGE_CASES = [
+    ("hidden_not_drawn", """
+        return model.filter(c => !c.shown && el(c).checkVisibility())
+                    .map(c => c.name + ' is rendered');"""),
+    # Hidden controls are tried at their centres and corners; the model keeps
+    # their bounds, so these are the places they would take.
+    ("hidden_not_hit", """
+        const faults = [];
+        for (const c of model.filter(c => !c.shown)) {
+            const [x, y, w, h] = c.bounds, e = el(c);
+            for (const [px, py] of [[x + w / 2, y + h / 2], [x + 1, y + 1], [x + w - 2, y + h - 2]]) {
+                if (px < 0 || py < 0 || px >= innerWidth || py >= innerHeight) continue;
+                const hit = document.elementFromPoint(px, py);
+                if (hit && (hit === e || e.contains(hit))) faults.push(c.name + ' is hit at ' + [px, py]);
+            }
+        }
+        return faults;"""),
+    ("hidden_not_focusable", """
+        const faults = [], before = document.activeElement;
+        for (const c of model.filter(c => !c.shown)) {
+            el(c).focus();
+            if (document.activeElement === el(c)) faults.push(c.name + ' takes the focus');
+        }
+        if (before && document.activeElement !== before) before.focus();
+        return faults;"""),
+    # Every shown control sits where the model put it; a picture shows its
+    # bitmap at the model's scale from the control's corner.
+    ("bounds_as_model", """
+        const faults = [], origin = document.querySelector('[data-kind=form]').getBoundingClientRect();
+        for (const c of model.filter(c => c.shown)) {
+            const r = el(c).getBoundingClientRect();
+            let want = c.bounds;
+            if (c.kind === 'image' && c.bitmap)
+                want = [c.bounds[0], c.bounds[1], c.bitmap[0] * c.scale, c.bitmap[1] * c.scale];
+            const got = [r.left - origin.left, r.top - origin.top, r.width, r.height];
+            // The page places boxes in 64ths of a pixel.
+            if (got.some((v, i) => Math.abs(v - want[i]) > 1 / 64))
+                faults.push(c.name + ' at ' + got.map(v => +v.toFixed(2)) + ', the model says ' + want);
+        }
+        return faults;"""),
+    # The caption's lines, their font size and line height as the model laid
+    # them out, as one block centred in the panel's height, every line whole
+    # inside the panel's bevels; a screen reader gets the whole caption.
+    ("caption_as_model", """
+        const faults = [];
+        for (const c of model.filter(c => c.shown && c.kind === 'panel')) {
+            const p = el(c), lines = [...p.querySelectorAll(':scope > [data-part=lines] > [data-part=line]')];
+            const spoken = p.querySelector(':scope > [data-part=spoken]').textContent;
+            if (spoken !== c.caption) faults.push(c.name + ' reads ' + JSON.stringify(spoken));
+            const texts = lines.map(l => l.textContent);
+            if (JSON.stringify(texts) !== JSON.stringify(c.lines))
+                faults.push(c.name + ' shows lines ' + JSON.stringify(texts) + ', the model says ' + JSON.stringify(c.lines));
+            if (!lines.length) continue;
+            const inset = c.bevels.filter(b => b !== 'none').length, box = p.getBoundingClientRect();
+            const inner = {left: box.left + inset, right: box.right - inset, top: box.top + inset, bottom: box.bottom - inset};
+            for (const l of lines) {
+                const size = parseFloat(getComputedStyle(l).fontSize), height = l.getBoundingClientRect().height;
+                if (size !== c.pixels || height !== c.lineHeight)
+                    faults.push(c.name + ' line in ' + size + ' px, ' + height + ' high; the model says ' +
+                                c.pixels + ', ' + c.lineHeight);
+                const range = document.createRange();
+                range.selectNodeContents(l);
+                const t = range.getBoundingClientRect();
+                if (t.left < inner.left - 0.5 || t.right > inner.right + 0.5 || t.top < inner.top - 0.5 ||
+                    t.bottom > inner.bottom + 0.5)
+                    faults.push(c.name + ' line ' + JSON.stringify(l.textContent) + ' is clipped: ' +
+                                [t.left, t.top, t.right, t.bottom].map(v => +v.toFixed(1)) + ' in ' +
+                                [inner.left, inner.top, inner.right, inner.bottom]);
+            }
+            const top = lines[0].getBoundingClientRect().top, bottom = lines[lines.length - 1].getBoundingClientRect().bottom;
+            if (Math.abs((top - inner.top) - (inner.bottom - bottom)) > 1)
+                faults.push(c.name + ' lines not centred: ' + [top, bottom] + ' in ' + [inner.top, inner.bottom]);
+        }
+        return faults;"""),
+]
+
+PAGE_SCRIPT = """
+    const model = window.mordune_model();
+    for (const c of model) c.name = c.name || c.kind;
+    const el = c => document.querySelector('[data-peer="' + c.peer + '"]');
+    const cases = arguments[0], results = {};
+    for (const [name, body] of cases) results[name] = new Function('model', 'el', body)(model, el);
+    return results;"""
+
+# The bevel colours of the desktop's panels: raised is light above and left
+# and dark below and right, lowered the other way round.
+LIGHT, DARK = (255, 255, 255), (160, 160, 160)
+
+
+def model(driver):
+    return driver.execute_script("return window.mordune_model()")
+
+
+def bevel_faults(controls, screenshot):
+    """bevels_as_model: every shown panel's bevels, pixel by pixel, in a
+    screenshot of the page (which starts at the form's corner)."""
+    faults = []
+    pixels = screenshot.convert("RGB").load()
+    width, height = screenshot.size
+    for c in controls:
+        if not c["shown"] or c["kind"] != "panel":
+            continue
+        x, y, w, h = c["bounds"]
+        face = tuple(int(c["face"][i:i + 2], 16) for i in (1, 3, 5))
+        depth = 0
+        for bevel in c["bevels"]:
+            if bevel == "none":
+                continue
+            light, dark = {"raised": (LIGHT, DARK), "lowered": (DARK, LIGHT), "space": (face, face)}[bevel]
+            l, t, r, b = x + depth, y + depth, x + w - 1 - depth, y + h - 1 - depth
+            # The light lines stop one short of the far corners, which the
+            # dark lines take.
+            lines = [("top", [(i, t) for i in range(l, r)], light), ("left", [(l, j) for j in range(t, b)], light),
+                     ("bottom", [(i, b) for i in range(l, r + 1)], dark),
+                     ("right", [(r, j) for j in range(t, b + 1)], dark)]
+            for edge, points, want in lines:
+                wrong = [p for p in points if 0 <= p[0] < width and 0 <= p[1] < height and pixels[p] != want]
+                if wrong:
+                    faults.append("%s %s bevel's %s line: %d pixels differ, first %r is %r, not %r"
+                                  % (c["name"], bevel, edge, len(wrong), wrong[0], pixels[wrong[0]], want))
+            depth += 1
+    return faults
+
+
+def accessibility_faults(driver, controls):
+    """hidden_not_in_accessibility_tree: no role of a hidden kind of control
+    is in the tree unless a shown control of that kind is."""
+    roles = {"ranged": {"slider", "scrollbar"}, "button": {"button"}, "image": {"img", "image"}}
+    shown = {c["kind"] for c in controls if c["shown"]}
+    hidden = {c["kind"] for c in controls if not c["shown"]} - shown
+    faults = []
+    for node in driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]:
+        role = node.get("role", {}).get("value")
+        if not node.get("ignored") and any(role in roles.get(kind, ()) for kind in hidden):
+            faults.append("a hidden control's %s is in the accessibility tree" % role)
+    return faults
+
+
+def run(driver, screenshot=None):
+    """Runs every case; returns the faults as 'case: fault'."""
+    results = driver.execute_script(PAGE_SCRIPT, PAGE_CASES)
+    controls = model(driver)
+    results["hidden_not_in_accessibility_tree"] = accessibility_faults(driver, controls)
+    if screenshot is not None:
+        results["bevels_as_model"] = bevel_faults(controls, screenshot)
+    return ["%s: %s" % (name, fault) for name, faults in results.items() for fault in faults]
