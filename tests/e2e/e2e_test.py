@@ -90,6 +90,19 @@ def die_with_parent():
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
+def stop_processes(*procs):
+    """Ends the processes that run, in order: politely, then by force."""
+    for proc in procs:
+        if proc is None or proc.poll() is not None:
+            continue
+        proc.terminate()
+        try:
+            proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait(timeout=5)
+
+
 T0 = time.monotonic()
 
 
@@ -225,15 +238,7 @@ class Session:
             return ""
 
     def stop(self):
-        for proc in (self.app, self.wm, self.xvfb):
-            if proc is None or proc.poll() is not None:
-                continue
-            proc.terminate()
-            try:
-                proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait(timeout=5)
+        stop_processes(self.app, self.wm, self.xvfb)
         if self.app_log:
             self.app_log.close()
         if self.runtime_dir:

@@ -126,15 +126,7 @@ class Compositor:
         return img
 
     def stop(self):
-        for proc in (self.app, self.weston):
-            if proc is None or proc.poll() is not None:
-                continue
-            proc.terminate()
-            try:
-                proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait(timeout=5)
+        e2e.stop_processes(self.app, self.weston)
         for f in self.logs:
             f.close()
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
@@ -165,6 +157,18 @@ def wait_for_scene0(session):
         time.sleep(0.2)
 
 
+def bevel_after_white(img, start, step, where, failures):
+    """Walks from start over white pixels; the first other pixel must be the
+    panel's dark bevel. Returns where the walk stopped."""
+    x, y = start
+    while x < img.width - 1 and y < img.height - 1 and img.getpixel((x, y)) == e2e.WHITE:
+        x, y = x + step[0], y + step[1]
+    if img.getpixel((x, y)) != BEVEL_DARK:
+        failures.append("%s the surface, at screen (%d, %d), the panel shows %s, not its bevel: "
+                        "the picture does not fill its panel" % (where, x, y, img.getpixel((x, y))))
+    return x, y
+
+
 def client_area(img, failures):
     """The client area (left, top, right, bottom) found from corner A and
     the bevels of the surface's panel and the column."""
@@ -174,24 +178,12 @@ def client_area(img, failures):
         failures.append("scene 0's corner A is at screen (%d, %d): the figure is not where it belongs "
                         "in a maximised window" % (ax, ay))
         return None
-    # Below scene 0's figure the surface is white up to the bevel of its
-    # panel; a band of the panel's colour there would mean a bitmap made at
-    # a smaller, passing size.
-    y = top + 600
-    x = left + e2e.SURFACE_X0
-    while x < img.width - 1 and img.getpixel((x, y)) == e2e.WHITE:
-        x += 1
-    if img.getpixel((x, y)) != BEVEL_DARK:
-        failures.append("right of the surface, at screen (%d, %d), the panel shows %s, not its bevel: "
-                        "the picture does not fill its panel" % (x, y, img.getpixel((x, y))))
+    # Below and right of scene 0's figure the surface is white up to the
+    # bevel of its panel; a band of the panel's colour there would mean a
+    # bitmap made at a smaller, passing size.
+    x, _ = bevel_after_white(img, (left + e2e.SURFACE_X0, top + 600), (1, 0), "right of", failures)
     right = x + 1 + e2e.COLUMN_WIDTH
-    x = left + 700
-    y = top + e2e.SURFACE_Y0
-    while y < img.height - 1 and img.getpixel((x, y)) == e2e.WHITE:
-        y += 1
-    if img.getpixel((x, y)) != BEVEL_DARK:
-        failures.append("below the surface, at screen (%d, %d), the panel shows %s, not its bevel: "
-                        "the picture does not fill its panel" % (x, y, img.getpixel((x, y))))
+    _, y = bevel_after_white(img, (left + 700, top + e2e.SURFACE_Y0), (0, 1), "below", failures)
     bottom = y + 1
     # The column's own right bevel is the client area's last column.
     if right > img.width or img.getpixel((right - 1, top + 200)) != BEVEL_DARK:
