@@ -13,8 +13,8 @@ step are the reference of what follows:
 - "終了" leaves the ended message and "もう一度" only; resizing the page then
   brings nothing of the lesson back; "もう一度" starts again at step 0;
 - the single file (mordune-offline.html), alone in a folder and opened from
-  file://, fetches nothing and plays every step with the same pixels, and
-  ends and starts again the same way.
+  file:// with the network switched off, fetches nothing and plays every
+  step with the same pixels, and ends and starts again the same way.
 
 Usage: offline_test.py WEB_DIR SOURCE_DIR CMAKE OUT_DIR
 """
@@ -205,7 +205,8 @@ def check_served(page_dir, source_dir, cmake, profile, want, out_dir, failures):
 
 
 def check_single_file(web_dir, folder, profile, want, reference, out_dir, failures):
-    """The single file alone in a folder, opened from file://."""
+    """The single file alone in a folder, opened from file:// with no
+    network."""
     path = os.path.join(folder, SINGLE_FILE)
     shutil.copy(os.path.join(web_dir, SINGLE_FILE), path)
     size = os.path.getsize(path)
@@ -214,6 +215,7 @@ def check_single_file(web_dir, folder, profile, want, reference, out_dir, failur
         failures.append("%s is %d bytes, more than %d" % (SINGLE_FILE, size, SINGLE_FILE_LIMIT))
     driver = browser(profile)
     try:
+        driver.set_network_conditions(offline=True, latency=0, download_throughput=0, upload_throughput=0)
         driver.get("file://" + path)
         wait_for_scene(driver)
         driver.save_screenshot(os.path.join(out_dir, "offline-single-file.png"))
