@@ -22,7 +22,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
-import web_test  # noqa: E402  (the page's server and browser)
+import lesson_page  # noqa: E402  (the page's server and browser)
 
 
 def desktop_times(scene_bench):
@@ -41,15 +41,15 @@ def main():
     desktop = desktop_times(sys.argv[2] if len(sys.argv) == 3 else None)
     with open(os.path.join(web_dir, "mordune.wasm"), "rb") as f:
         wasm_gzip = len(gzip.compress(f.read(), 9))
-    server = web_test.serve(web_dir)
+    server = lesson_page.serve(web_dir)
     starts, steps = [], {s: [] for s in range(12)}
     with tempfile.TemporaryDirectory() as profile:
-        driver = web_test.browser(profile)
+        driver = lesson_page.browser(profile)
         try:
             url = "http://127.0.0.1:%d/mordune.html" % server.server_address[1]
             for _ in range(5):
                 driver.get(url)
-                web_test.WebDriverWait(driver)
+                lesson_page.wait_for_scene(driver)
                 starts.append(driver.execute_script("return window.mordune_first_picture"))
             for _ in range(15):
                 times = driver.execute_script("""

@@ -103,9 +103,21 @@ mergeInto(LibraryManager.library, {
     document.body.appendChild(dialog);
     dialog.showModal();
   },
+  // The lesson has ended and the program takes no more events: the page
+  // says so and offers to start again from the first step, by loading the
+  // page anew (kept by the service worker, this works offline too).
   web_close: function () {
-    document.body.innerHTML = '<p id="ended">学習は終わりました。</p>';
+    var ended = document.createElement('main');
+    ended.id = 'ended';
+    var text = document.createElement('p');
+    text.textContent = '学習は終わりました。';
+    var again = document.createElement('button');
+    again.textContent = 'もう一度';
+    again.addEventListener('click', function () { location.reload(); });
+    ended.append(text, again);
+    document.body.replaceChildren(ended);
     document.title = '終了';
+    again.focus();
   },
   web_viewport_width: function () { return window.innerWidth; },
   web_viewport_height: function () { return window.innerHeight; }

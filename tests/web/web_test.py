@@ -29,33 +29,21 @@ as far as both bitmaps reach. Screenshots are kept: three steps at 1600 x 1000 a
 Usage: web_test.py WEB_DIR DESKTOP_PROGRAM LESSON_TEXTS_H OUT_DIR
 """
 
-import base64
-import functools
-import http.server
 import os
-import re
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 import backend_contract
+from lesson_page import (SPOKEN, STEP_TEXTS, browser, lesson_texts, panel_texts, report, serve,
+                         surface_bitmap, wait_for_scene)
 from PIL import Image
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 
 LESSON_COLOURS = {(255, 255, 255), (0, 0, 0), (128, 128, 128), (255, 0, 0), (0, 0, 255)}
-# The text of each step: the question panel's and the hint panel's, by the
-# names of the lesson's texts ("" for an empty panel).
-STEP_TEXTS = [("kProblem1", ""), ("kProblem1", "kHint1"), ("kProblem1", "kConclusion1"),
-              ("kProblem2", ""), ("kProblem2", "kImpossible2"), ("kProblem2", "kRevised2"),
-              ("kProblem2", "kAnswer2"), ("kProblem3", ""), ("kProblem3", "kHint3"),
-              ("kProblem3", "kCaseLarge3"), ("kProblem3", "kCaseSmall3"), ("kProblem3", "kClosing")]
 # The viewports played at besides 1600 x 1000: width, height, and whether
 # touch is emulated (and 次へ tapped).
 SIZES = [(1366, 768, False), (1280, 800, False), (1024, 768, False), (1180, 820, True), (820, 1180, True),
@@ -98,58 +86,6 @@ STEP_CHECKS = """
         inside('caption line ' + JSON.stringify(line.textContent), range.getBoundingClientRect());
     }
     return faults;"""
-
-# The whole captions of two panels, as a screen reader reads them.
-SPOKEN = "return [...arguments].map(p => p.querySelector('[data-part=spoken]').textContent)"
-
-
-def lesson_texts(path):
-    """The lesson's panel texts, by name, from its header."""
-    source = open(path, encoding="utf-8").read()
-    texts = {}
-    for name, body in re.findall(r"(k\w+)\s*=\s*((?:\s*\"(?:[^\"\\]|\\.)*\")+)\s*;", source):
-        parts = re.findall(r"\"((?:[^\"\\]|\\.)*)\"", body)
-        texts[name] = "".join(parts).encode("ascii", "backslashreplace").decode("unicode_escape") \
-            if all(ord(c) < 128 for c in "".join(parts)) else \
-            re.sub(r"\\u([0-9a-fA-F]{4})", lambda m: chr(int(m.group(1), 16)), "".join(parts))
-    return texts
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def serve(folder):
-    handler = functools.partial(QuietHandler, directory=folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
-def browser(profile):
-    options = Options()
-    for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--user-data-dir=" + profile):
-        options.add_argument(arg)
-    options.binary_location = "/usr/bin/chromium"
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": 1600, "height": 1000, "deviceScaleFactor": 1, "mobile": False})
-    return driver
-
-
-def surface_bitmap(driver):
-    """The surface canvas's pixels as an RGB image, and the text boxes drawn."""
-    width, height, data, boxes = driver.execute_script("""
-        const c = document.querySelector('canvas');
-        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-        let s = '';
-        for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
-        return [c.width, c.height, btoa(s), window.mordune_text_boxes || []];""")
-    return Image.frombytes("RGB", (width, height), base64.b64decode(data)), boxes
-
 
 def compare(web, desktop, boxes, name, failures):
     if web.size != desktop.size:
@@ -202,11 +138,6 @@ def accessibility_tree(driver):
             if not n.get("ignored") and n.get("role", {}).get("value") not in ("generic", "none", "InlineTextBox")]
 
 
-def panel_texts(driver):
-    return tuple(driver.execute_script(SPOKEN, *[driver.find_element(By.CSS_SELECTOR, "[data-name=%s]" % name)
-                                                  for name in ("PanelToi", "PanelHint")]))
-
-
 def check_step(driver, where, step, texts, touch, failures, screenshot=None, heard=None):
     """Every check of one step at one size."""
     want = tuple(texts.get(n, "") for n in STEP_TEXTS[step])
@@ -228,7 +159,7 @@ def play_small_screen(driver, url, width, height, touch, texts, out_dir, desktop
     however the page is laid out, the lesson draws the same picture."""
     set_viewport(driver, width, height, touch)
     driver.get(url)
-    WebDriverWait(driver)
+    wait_for_scene(driver)
     size = "%dx%d" % (width, height)
     next_button = driver.find_element(By.XPATH, "//button[text()='次へ']")
     if not driver.execute_script("return document.activeElement === arguments[0]", next_button):
@@ -297,7 +228,7 @@ def main():
             url = "http://127.0.0.1:%d/mordune.html" % server.server_address[1]
             driver.get(url)
             driver.implicitly_wait(5)
-            WebDriverWait(driver)
+            wait_for_scene(driver)
             next_button = driver.find_element(By.XPATH, "//button[text()='次へ']")
             quit_button = driver.find_element(By.XPATH, "//button[text()='終了']")
             panels = [driver.find_element(By.CSS_SELECTOR, "[data-name=%s]" % name) for name in ("PanelToi", "PanelHint")]
@@ -377,20 +308,7 @@ def main():
         finally:
             driver.quit()
             server.shutdown()
-    for failure in failures:
-        print("FAILED:", failure)
-    print("web lesson:", "FAILED" if failures else "ok")
-    return 1 if failures else 0
-
-
-def WebDriverWait(driver):
-    """Waits until the page has drawn scene 0."""
-    import time
-    for _ in range(100):
-        if driver.execute_script("return !!document.querySelector('canvas') && document.querySelector('canvas').width > 0"):
-            return
-        time.sleep(0.05)
-    raise RuntimeError("the page drew nothing")
+    return report("web lesson", failures)
 
 
 if __name__ == "__main__":

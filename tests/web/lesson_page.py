@@ -1,0 +1,115 @@
+"""What the web tests share: the lesson's texts, the page served on
+127.0.0.1, the browser that opens it, and what is read from the page (the
+panels' texts, the surface's pixels)."""
+
+import base64
+import functools
+import http.server
+import re
+import threading
+import time
+
+from PIL import Image
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+
+# The text of each step: the question panel's and the hint panel's, by the
+# names of the lesson's texts ("" for an empty panel).
+STEP_TEXTS = [("kProblem1", ""), ("kProblem1", "kHint1"), ("kProblem1", "kConclusion1"),
+              ("kProblem2", ""), ("kProblem2", "kImpossible2"), ("kProblem2", "kRevised2"),
+              ("kProblem2", "kAnswer2"), ("kProblem3", ""), ("kProblem3", "kHint3"),
+              ("kProblem3", "kCaseLarge3"), ("kProblem3", "kCaseSmall3"), ("kProblem3", "kClosing")]
+# The whole captions of two panels, as a screen reader reads them.
+SPOKEN = "return [...arguments].map(p => p.querySelector('[data-part=spoken]').textContent)"
+
+
+def lesson_texts(path):
+    """The lesson's panel texts, by name, from its header."""
+    source = open(path, encoding="utf-8").read()
+    texts = {}
+    for name, body in re.findall(r"(k\w+)\s*=\s*((?:\s*\"(?:[^\"\\]|\\.)*\")+)\s*;", source):
+        parts = re.findall(r"\"((?:[^\"\\]|\\.)*)\"", body)
+        texts[name] = "".join(parts).encode("ascii", "backslashreplace").decode("unicode_escape") \
+            if all(ord(c) < 128 for c in "".join(parts)) else \
+            re.sub(r"\\u([0-9a-fA-F]{4})", lambda m: chr(int(m.group(1), 16)), "".join(parts))
+    return texts
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                          **{".webmanifest": "application/manifest+json", ".wasm": "application/wasm"})
+
+    def log_message(self, *args):
+        pass
+
+
+class UncachedHandler(QuietHandler):
+    """Forbids the browser's HTTP cache to keep what it serves: a page that
+    plays offline must then have kept its files itself."""
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+
+def serve(folder, http_cache=True):
+    """Serves the folder on 127.0.0.1 at a free port; with http_cache False,
+    the browser must not keep what it got."""
+    handler = functools.partial(QuietHandler if http_cache else UncachedHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def browser(profile):
+    options = Options()
+    for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                "--user-data-dir=" + profile):
+        options.add_argument(arg)
+    options.binary_location = "/usr/bin/chromium"
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 1600, "height": 1000, "deviceScaleFactor": 1, "mobile": False})
+    return driver
+
+
+def surface_bitmap(driver):
+    """The surface canvas's pixels as an RGB image, and the text boxes drawn."""
+    width, height, data, boxes = driver.execute_script("""
+        const c = document.querySelector('canvas');
+        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        let s = '';
+        for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+        return [c.width, c.height, btoa(s), window.mordune_text_boxes || []];""")
+    return Image.frombytes("RGB", (width, height), base64.b64decode(data)), boxes
+
+
+def panel_texts(driver):
+    return tuple(driver.execute_script(SPOKEN, *[driver.find_element(By.CSS_SELECTOR, "[data-name=%s]" % name)
+                                                  for name in ("PanelToi", "PanelHint")]))
+
+
+def wait_for_scene(driver):
+    """Waits until the page has drawn scene 0. The page may still be loading
+    anew (a reload the page asked for itself), when a script cannot run yet."""
+    for _ in range(200):
+        try:
+            if driver.execute_script("return !!document.querySelector('canvas') && "
+                                     "document.querySelector('canvas').width > 0"):
+                return
+        except WebDriverException:
+            pass
+        time.sleep(0.05)
+    raise RuntimeError("the page drew nothing")
+
+
+def report(name, failures):
+    """Prints every failure and the test's verdict; returns the exit code."""
+    for failure in failures:
+        print("FAILED:", failure)
+    print("%s:" % name, "FAILED" if failures else "ok")
+    return 1 if failures else 0

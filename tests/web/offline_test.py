@@ -1,0 +1,254 @@
+#!/usr/bin/python3
+"""The lesson's pages without a network, in headless Chromium.
+
+The served page (a copy of the web build's folder, served on 127.0.0.1) is
+played through one pass once; its panels' texts and surface pixels at every
+step are the reference of what follows:
+- its manifest holds what an installed app needs, with icons of the sizes it
+  names, and Chromium finds the page installable;
+- a new version of the page, served while the old one is kept, is shown not
+  at once but at the next start, and the older version's files are dropped;
+- with the network switched off and the server stopped, the page loads
+  again and plays every step with the same pixels;
+- "終了" leaves the ended message and "もう一度" only; resizing the page then
+  brings nothing of the lesson back; "もう一度" starts again at step 0;
+- the single file (mordune-offline.html), alone in a folder and opened from
+  file:// with the network switched off, fetches nothing and plays every
+  step with the same pixels, and ends and starts again the same way.
+
+Usage: offline_test.py WEB_DIR SOURCE_DIR CMAKE OUT_DIR
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from lesson_page import (STEP_TEXTS, browser, lesson_texts, panel_texts, report, serve, surface_bitmap,
+                         wait_for_scene)
+from PIL import Image
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.common.action_chains import ActionChains
+
+SINGLE_FILE = "mordune-offline.html"
+# The single file's size that it must stay within.
+SINGLE_FILE_LIMIT = 600 * 1024
+ENDED_TEXT = "学習は終わりました。"
+CACHE_PREFIX = "mordune-"
+# The page's own files that the service worker keeps.
+KEPT_FILES = ["mordune.html", "mordune.js", "mordune.wasm", "mordune.webmanifest", "icons/mordune-192.png",
+              "icons/mordune-512.png"]
+
+
+def play(driver, where, want, failures, reference=None):
+    """Plays one pass from step 0, pressing 次へ, and returns what every
+    step showed: its panels' texts and its surface's pixels. With a
+    reference, every step must show what the reference's step showed."""
+    shown = []
+    next_button = driver.find_element(By.XPATH, "//button[text()='次へ']")
+    for step in range(len(STEP_TEXTS)):
+        if step:
+            next_button.click()
+        texts = panel_texts(driver)
+        pixels = surface_bitmap(driver)[0]
+        if texts != want[step]:
+            failures.append("%s step %d: panels %r, expected %r" % (where, step, texts, want[step]))
+        if reference is not None and pixels.tobytes() != reference[step][1].tobytes():
+            failures.append("%s step %d: the surface differs from the served page's" % (where, step))
+        shown.append((texts, pixels))
+    return shown
+
+
+def end_and_start_again(driver, where, want, reference, press, out_dir, failures):
+    """終了, then the ended page: its message and one button, focused; a
+    resize brings nothing of the lesson back. Then もう一度, by `press` (a
+    click, or Enter on the focused button): the lesson's step 0."""
+    driver.find_element(By.XPATH, "//button[text()='終了']").click()
+    driver.save_screenshot(os.path.join(out_dir, "ended-%s.png" % where))
+    ended = """return [document.body.innerText.split('\\n').filter(Boolean), [...document.querySelectorAll('button')].map(b => b.textContent),
+                       document.activeElement.textContent, document.querySelectorAll('[data-peer], canvas').length]"""
+    want_ended = [[ENDED_TEXT, "もう一度"], ["もう一度"], "もう一度", 0]
+    got = driver.execute_script(ended)
+    if got != want_ended:
+        failures.append("%s: after 終了 the page shows %r, expected %r" % (where, got, want_ended))
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 1200, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+    got = driver.execute_script(ended)
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 1600, "height": 1000, "deviceScaleFactor": 1, "mobile": False})
+    if got != want_ended:
+        failures.append("%s: a resize after 終了 left the page as %r" % (where, got))
+    if press == "click":
+        driver.find_element(By.XPATH, "//button[text()='もう一度']").click()
+    else:
+        ActionChains(driver).send_keys(Keys.ENTER).perform()
+    wait_for_scene(driver)
+    texts, pixels = panel_texts(driver), surface_bitmap(driver)[0]
+    if texts != want[0] or pixels.tobytes() != reference[0][1].tobytes():
+        failures.append("%s: もう一度 (%s) started at %r, not at step 0" % (where, press, texts))
+
+
+def check_manifest(driver, page_dir, failures):
+    """The manifest's fields and icons, and Chromium's word on installing."""
+    manifest = json.load(open(os.path.join(page_dir, "mordune.webmanifest"), encoding="utf-8"))
+    want = {"lang": "ja", "display": "standalone", "start_url": "mordune.html"}
+    for key, value in want.items():
+        if manifest.get(key) != value:
+            failures.append("manifest %s: %r, expected %r" % (key, manifest.get(key), value))
+    for key in ("name", "short_name"):
+        if not manifest.get(key):
+            failures.append("manifest: no %s" % key)
+    sizes = sorted(icon.get("sizes") for icon in manifest.get("icons", []))
+    if sizes != ["192x192", "512x512"]:
+        failures.append("manifest icons: %r" % sizes)
+    for icon in manifest.get("icons", []):
+        image = Image.open(os.path.join(page_dir, icon["src"]))
+        if "%dx%d" % image.size != icon["sizes"] or image.format != "PNG" or icon.get("type") != "image/png":
+            failures.append("icon %s: %s %s, the manifest says %s %s" % (icon["src"], image.format, image.size,
+                                                                      icon.get("type"), icon["sizes"]))
+    parsed = driver.execute_cdp_cmd("Page.getAppManifest", {})
+    if parsed.get("errors") or not parsed.get("url", "").endswith("/mordune.webmanifest"):
+        failures.append("Chromium read the manifest %r with errors %r" % (parsed.get("url"), parsed.get("errors")))
+    errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}).get("installabilityErrors")
+    if errors:
+        failures.append("Chromium does not offer to install the page: %r" % errors)
+
+
+def worker_caches(driver):
+    """The names of the page's caches, once its service worker is active."""
+    return driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        navigator.serviceWorker.ready.then(() => caches.keys()).then(done, e => done(String(e)));""")
+
+
+def wait_for_new_cache(driver, old):
+    """The page's caches once a new worker has taken over, holding one
+    cache that is not one of `old`; or as they are after ten seconds."""
+    for _ in range(200):
+        names = worker_caches(driver)
+        if len(names) == 1 and names[0] not in old:
+            return names
+        time.sleep(0.05)
+    return names
+
+
+def check_new_version(driver, url, page_dir, source_dir, cmake, failures):
+    """A new build of the page (here: the page's HTML changed, and its files
+    written again by the build's own step) is served. The open page asks
+    for nothing more; a start shows the version kept, and the one after the
+    new version, whose worker has dropped the old files."""
+    old = worker_caches(driver)
+    with open(os.path.join(page_dir, "mordune.html"), "r+", encoding="utf-8") as f:
+        html = f.read().replace("</head>", '<meta name="mordune-build" content="next">\n</head>')
+        f.seek(0)
+        f.write(html)
+    subprocess.run([cmake, "-DSOURCE_DIR=" + source_dir, "-DPAGE_DIR=" + page_dir, "-P",
+                    os.path.join(source_dir, "platform", "web", "installable_page.cmake")], check=True)
+    marker = "return !!document.querySelector('meta[name=mordune-build]')"
+    driver.get(url)
+    wait_for_scene(driver)
+    if driver.execute_script(marker):
+        failures.append("the new version was shown at once, not at the next start")
+    names = wait_for_new_cache(driver, old)
+    if len(names) != 1 or names[0] in old or not names[0].startswith(CACHE_PREFIX):
+        failures.append("the new worker keeps the caches %r (before: %r)" % (names, old))
+    driver.get(url)
+    wait_for_scene(driver)
+    if not driver.execute_script(marker):
+        failures.append("the next start did not show the new version")
+
+
+def check_served(page_dir, source_dir, cmake, profile, want, out_dir, failures):
+    # Whatever the page needs offline must come from its service worker,
+    # never from the browser's HTTP cache.
+    server = serve(page_dir, http_cache=False)
+    driver = browser(profile)
+    try:
+        url = "http://127.0.0.1:%d/mordune.html" % server.server_address[1]
+        driver.get(url)
+        driver.set_script_timeout(30)
+        wait_for_scene(driver)
+        reference = play(driver, "served page", want, failures)
+        names = worker_caches(driver)
+        kept = driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            caches.open(arguments[0]).then(c => c.keys()).then(r => done(r.map(q => new URL(q.url).pathname)));""",
+                                           names[0] if names else "")
+        if sorted(kept) != sorted("/" + f for f in KEPT_FILES):
+            failures.append("the service worker keeps %r in %r" % (kept, names))
+        check_manifest(driver, page_dir, failures)
+        check_new_version(driver, url, page_dir, source_dir, cmake, failures)
+
+        driver.set_network_conditions(offline=True, latency=0, download_throughput=0, upload_throughput=0)
+        server.shutdown()
+        server.server_close()
+        server = None
+        try:
+            driver.get(url)
+            wait_for_scene(driver)
+        except (WebDriverException, RuntimeError) as error:
+            failures.append("the served page does not start offline: %s" % str(error).splitlines()[0])
+            return reference
+        driver.save_screenshot(os.path.join(out_dir, "offline-served.png"))
+        play(driver, "served page offline", want, failures, reference)
+        end_and_start_again(driver, "served-offline", want, reference, "click", out_dir, failures)
+        return reference
+    finally:
+        driver.quit()
+        if server:
+            server.shutdown()
+
+
+def check_single_file(web_dir, folder, profile, want, reference, out_dir, failures):
+    """The single file alone in a folder, opened from file:// with no
+    network."""
+    path = os.path.join(folder, SINGLE_FILE)
+    shutil.copy(os.path.join(web_dir, SINGLE_FILE), path)
+    size = os.path.getsize(path)
+    print("%s: %d bytes" % (SINGLE_FILE, size))
+    if size > SINGLE_FILE_LIMIT:
+        failures.append("%s is %d bytes, more than %d" % (SINGLE_FILE, size, SINGLE_FILE_LIMIT))
+    driver = browser(profile)
+    try:
+        driver.set_network_conditions(offline=True, latency=0, download_throughput=0, upload_throughput=0)
+        driver.get("file://" + path)
+        wait_for_scene(driver)
+        driver.save_screenshot(os.path.join(out_dir, "offline-single-file.png"))
+        play(driver, "single file", want, failures, reference)
+        asked = driver.execute_script("""return [performance.getEntriesByType('resource').map(e => e.name),
+            !!document.querySelector('link[rel=manifest]')]""")
+        if asked[0] or asked[1]:
+            failures.append("the single file asked for %r, manifest linked: %r" % (asked[0], asked[1]))
+        end_and_start_again(driver, "single-file", want, reference, "Enter", out_dir, failures)
+    finally:
+        driver.quit()
+
+
+def main():
+    if len(sys.argv) != 5:
+        print(__doc__)
+        return 2
+    web_dir, source_dir, cmake, out_dir = sys.argv[1:]
+    os.makedirs(out_dir, exist_ok=True)
+    texts = lesson_texts(os.path.join(source_dir, "lesson", "lesson_texts.h"))
+    want = [tuple(texts.get(name, "") for name in step) for step in STEP_TEXTS]
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="mordune-offline-") as scratch:
+        page_dir = os.path.join(scratch, "served")
+        shutil.copytree(web_dir, page_dir)
+        reference = check_served(page_dir, source_dir, cmake, os.path.join(scratch, "profile-served"), want,
+                                 out_dir, failures)
+        folder = os.path.join(scratch, "stick")
+        os.mkdir(folder)
+        check_single_file(web_dir, folder, os.path.join(scratch, "profile-file"), want, reference, out_dir,
+                          failures)
+    return report("web offline", failures)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
