@@ -2,9 +2,9 @@
 """Makes the Wine prefix that the Windows tests of one run share.
 
 A fresh prefix each run: the old one is removed, `wineboot -i` sets up a new
-one, and the Japanese faces of the IPA fonts are linked to Wine's interface
-font, so that Wine's caption bars and message boxes show Japanese, as a
-Japanese Windows does.
+one, and Wine's window parts (caption bars, message boxes, menus) are set in
+the IPA gothic face, found through fontconfig, so that they show Japanese,
+as a Japanese Windows does.
 
 Usage: wine_prefix.py PREFIX
 """
@@ -15,20 +15,27 @@ import sys
 
 from wine import WineError, wine_run, wineserver_wait
 
-# Wine's interface faces, each falling back to the IPA gothic face (found
-# through fontconfig) for the characters it lacks.
-LINKED_FACES = ("Tahoma", "Tahoma Bold", "MS Shell Dlg", "MS Shell Dlg 2", "Microsoft Sans Serif")
-FONT_LINK = r"HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink"
-FALLBACK = "ipagp.ttf,IPAPGothic"
+import struct
+
+FACE = "IPAPGothic"
+WINDOW_METRICS = r"HKEY_CURRENT_USER\Control Panel\Desktop\WindowMetrics"
+# The system's fonts of the window parts, by their registry names, with
+# their weights.
+SYSTEM_FONTS = (("CaptionFont", 700), ("SmCaptionFont", 700), ("MenuFont", 400), ("MessageFont", 400),
+                ("StatusFont", 400), ("IconFont", 400))
 
 
-def font_link_reg():
-    """The font links as a registry file, for one call of regedit."""
-    # A list of strings is written as hex(7): UTF-16 with two terminators.
-    data = (FALLBACK + "\0\0").encode("utf-16-le")
-    value = "hex(7):" + ",".join("%02x" % b for b in data)
-    lines = ["Windows Registry Editor Version 5.00", "", "[%s]" % FONT_LINK]
-    lines += ['"%s"=%s' % (face, value) for face in LINKED_FACES]
+def logfont(weight):
+    """A LOGFONTW of the face at 9 points (12 pixels), as registry bytes."""
+    face = FACE.encode("utf-16-le").ljust(64, b"\0")
+    return struct.pack("<5i8B", -12, 0, 0, 0, weight, 0, 0, 0, 1, 0, 0, 0, 0) + face
+
+
+def window_metrics_reg():
+    """The window parts' fonts as a registry file, for one call of regedit."""
+    lines = ["Windows Registry Editor Version 5.00", "", "[%s]" % WINDOW_METRICS]
+    for name, weight in SYSTEM_FONTS:
+        lines.append('"%s"=hex:%s' % (name, ",".join("%02x" % b for b in logfont(weight))))
     return "\r\n".join(lines) + "\r\n"
 
 
@@ -43,10 +50,10 @@ def main():
         res = wine_run(prefix, ["wineboot", "-i"], timeout=300)
         if res.returncode != 0:
             raise WineError("wineboot -i failed:\n" + res.stderr.decode(errors="replace"))
-        reg_file = os.path.join(prefix, "drive_c", "fontlink.reg")
+        reg_file = os.path.join(prefix, "drive_c", "fonts.reg")
         with open(reg_file, "w", encoding="utf-16") as f:
-            f.write(font_link_reg())
-        res = wine_run(prefix, ["regedit", "/S", "C:\\fontlink.reg"])
+            f.write(window_metrics_reg())
+        res = wine_run(prefix, ["regedit", "/S", "C:\\fonts.reg"])
         if res.returncode != 0:
             raise WineError("regedit failed:\n" + res.stderr.decode(errors="replace"))
         wineserver_wait(prefix)
