@@ -63,13 +63,24 @@ def wine_run(prefix, args, display=None, timeout=120, **kwargs):
         raise WineError("%s did not finish within %d s" % (" ".join(args), timeout))
 
 
-def wineserver_wait(prefix):
-    """Waits until the prefix's wineserver has ended, so that the registry
-    and the files written are complete on disc."""
+def wineserver(prefix, *args):
     server = os.path.join(os.path.dirname(wine64()), "wineserver")
     if not os.access(server, os.X_OK):
         server = shutil.which("wineserver") or server
-    subprocess.run([server, "-w"], env=wine_env(prefix), timeout=120)
+    subprocess.run([server] + list(args), env=wine_env(prefix), timeout=120)
+
+
+def wineserver_wait(prefix):
+    """Waits until the prefix's wineserver has ended, so that the registry
+    and the files written are complete on disc."""
+    wineserver(prefix, "-w")
+
+
+def wineserver_end(prefix):
+    """Ends every Wine process of the prefix: the virtual desktop of one
+    test's X server must not outlive it into the next test's."""
+    wineserver(prefix, "-k")
+    wineserver(prefix, "-w")
 
 
 def unix_path(prefix, windows_path):

@@ -8,7 +8,7 @@ Usage: wine_unit_test.py PREFIX OUT_DIR PROGRAM.exe...
 import os
 import sys
 
-from wine import WineError, Xvfb, wine_run
+from wine import WineError, Xvfb, wine_run, wineserver_end
 
 
 def main():
@@ -21,6 +21,7 @@ def main():
     failed = []
     xvfb = None
     try:
+        wineserver_end(prefix)
         xvfb = Xvfb(1600, 1000, os.path.join(out_dir, "xvfb.log"))
         for program in programs:
             name = os.path.basename(program)
@@ -33,6 +34,7 @@ def main():
         print("FAILED:", e)
         return 1
     finally:
+        wineserver_end(prefix)
         if xvfb:
             xvfb.stop()
     if failed:
