@@ -9,7 +9,7 @@ tools/ensure-packages.sh build-essential cmake ninja-build qt6-base-dev \
   desktop-file-utils appstream dpkg-dev file groff-base poppler-utils \
   clang-16 libclang-rt-16-dev \
   chromium chromium-driver python3-selenium \
-  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
+  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine wixl
 tools/build.sh
 # The lesson for the browser, which the web test below opens in Chromium.
 tools/build-web.sh
