@@ -12,7 +12,8 @@ the Linux program's picture of the same step (mordune --export-steps)
 outside the boxes where the Windows program drew text, and inside them be
 made of the lesson's colours only. Then Tab, Space, a letter and Alt+Left
 and a Ctrl-drag on the surface change nothing and show no error, and 終了
-ends the program with exit code 0. Screenshots stay in OUT_DIR.
+ends the program with exit code 0. Last, the program's --export-steps must
+write the same pictures as the Linux program's. Screenshots stay in OUT_DIR.
 
 Usage: wine_e2e_test.py PREFIX MORDUNE_EXE WINDOW_LIST_EXE LINUX_PROGRAM LESSON_TEXTS_H OUT_DIR
 """
@@ -252,6 +253,41 @@ def check_keys(lesson, form, img, failures):
     return form
 
 
+def check_export(lesson, exe, desktop_dir, failures):
+    """mordune.exe --export-steps writes the same pictures as the Linux
+    program, outside its text; a folder that cannot be made ends it with
+    exit code 1 and a message."""
+    folder = os.path.join(lesson.out_dir, "windows-steps")
+    boxes = os.path.join(lesson.out_dir, "export-text-boxes.txt")
+    for old in (folder, boxes):
+        if os.path.isdir(old):
+            for name in os.listdir(old):
+                os.remove(os.path.join(old, name))
+        elif os.path.exists(old):
+            os.remove(old)
+    env = dict(lesson.env, MORDUNE_TEXT_BOXES=windows_path(boxes))
+    res = subprocess.run([wine64(), exe, "--export-steps", windows_path(folder)], env=env, stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE, timeout=120)
+    written = [line for line in res.stdout.decode(errors="replace").splitlines() if line.endswith(".png")]
+    if res.returncode != 0 or len(written) != 24:
+        failures.append("--export-steps: exit code %d, %d files listed" % (res.returncode, len(written)))
+        return
+    with open(boxes) as f:
+        text = [tuple(int(v) for v in line.split()) for line in f if len(line.split()) == 4]
+    for pass_number in (1, 2):
+        for step in range(12):
+            name = "pass%d-step%02d" % (pass_number, step)
+            shown = Image.open(os.path.join(folder, name + ".png")).convert("RGB")
+            compare(shown, Image.open(os.path.join(desktop_dir, name + ".png")), text, "export " + name, failures)
+    blocker = os.path.join(lesson.out_dir, "not-a-folder")
+    open(blocker, "w").close()
+    res = subprocess.run([wine64(), exe, "--export-steps", windows_path(os.path.join(blocker, "steps"))], env=env,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+    message = res.stderr.decode(errors="replace")
+    if res.returncode != 1 or "Cannot create the folder" not in message:
+        failures.append("--export-steps into a file: exit code %d, %r" % (res.returncode, message[-300:]))
+
+
 def main():
     if len(sys.argv) != 7:
         print(__doc__)
@@ -282,6 +318,7 @@ def main():
             raise WineError("the program did not end within %d s after a click on 終了" % STEP_TIMEOUT)
         if rc != 0:
             failures.append("the program ended with exit code %d after 終了" % rc)
+        check_export(lesson, exe, desktop_dir, failures)
     except (WineError, subprocess.SubprocessError, OSError) as e:
         failures.append(str(e))
     finally:
