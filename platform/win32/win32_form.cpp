@@ -16,6 +16,10 @@ namespace {
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 int ModelPixels(int device) { return static_cast<int>(std::lround(FromDevice(device))); }
+// A size in whole model pixels that fits in the device pixels: at 150 % or
+// with an odd caption bar at 200 %, no control reaches beyond the client
+// area.
+int ModelSize(int device) { return static_cast<int>(std::floor(FromDevice(device) + 1e-9)); }
 
 // The window rectangle around a client rectangle, in device pixels.
 RECT WindowAround(RECT client) {
@@ -88,13 +92,13 @@ private:
     void Place() {
         RECT client{};
         GetClientRect(Handle(), &client);
-        form_.WindowPlaced(ModelPixels(client.right), ModelPixels(client.bottom));
+        form_.WindowPlaced(ModelSize(client.right), ModelSize(client.bottom));
     }
     void Resized(WPARAM kind, int width, int height) {
         form_.WindowStateChanged(kind == SIZE_MAXIMIZED   ? wsMaximized
                                  : kind == SIZE_MINIMIZED ? wsMinimized
                                                           : wsNormal);
-        if (kind != SIZE_MINIMIZED) form_.WindowResized(ModelPixels(width), ModelPixels(height));
+        if (kind != SIZE_MINIMIZED) form_.WindowResized(ModelSize(width), ModelSize(height));
     }
 
     TForm& form_;

@@ -33,6 +33,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from lesson_steps import LESSON_COLOURS, STEP_TEXTS, compare, lesson_texts  # noqa: E402
 
 SCREEN = (1600, 1000)
+# Device pixels per model pixel: 1 at 96 dpi.
+UNIT = 1
 TITLE = "「Kelvaro」プログラムのための予備知識"
 COLUMN_WIDTH = 109
 STEP_TIMEOUT = 30.0
@@ -132,8 +134,8 @@ def child(form, window_class, text=None, top=None):
 
 def panel_texts(form):
     """The question and hint panels' texts: the 41-pixel panels at the top."""
-    question = child(form, "MordunePanel", top=1)
-    hint = child(form, "MordunePanel", top=42)
+    question = child(form, "MordunePanel", top=UNIT)
+    hint = child(form, "MordunePanel", top=42 * UNIT)
     return (question["text"] if question else None, hint["text"] if hint else None)
 
 
