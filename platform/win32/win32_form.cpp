@@ -51,10 +51,12 @@ public:
     // caption bar and frame are the window's own. The first resize the form
     // handles has that size.
     void ShowMaximized() override {
+        DescribeControls();
         ShowWindow(Handle(), SW_SHOWMAXIMIZED);
         Place();
     }
     void ShowNormal(const TRect& geometry) override {
+        DescribeControls();
         SetGeometry(geometry);
         ShowWindow(Handle(), SW_SHOWNORMAL);
         Place();
@@ -89,6 +91,11 @@ public:
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    // The roles of the controls, which depend on what they hold, once the
+    // form is loaded.
+    static void DescribeControls() {
+        ForEachPeer([](TWin32Window& peer) { SetAccessibleRole(peer.Handle(), peer.Control().AccessibleRole()); });
+    }
     void Place() {
         RECT client{};
         GetClientRect(Handle(), &client);

@@ -97,6 +97,9 @@ private:
 // Tells assistive technology a window's name and description; a change is
 // announced.
 void SetAccessibleText(HWND window, const std::string& name, const std::string* description);
+// Tells assistive technology what the window is: a pane, a piece of text
+// (which becomes a live region) or a graphic.
+void SetAccessibleRole(HWND window, TAccessibleRole role);
 
 class TPanel;
 class TButton;

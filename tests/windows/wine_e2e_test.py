@@ -153,6 +153,8 @@ def check_layout(form, img, failures):
         ("hint panel", (child(form, "MordunePanel", top=42) or {}).get("rect"), [1, 42, column - 1, 83]),
         ("surface fills its panel", (child(form, "MorduneImage") or {}).get("rect"), [1, 83, column - 1, h - 1]),
         ("focus on 次へ", form["focus"], "次へ"),
+        # What a screen reader reads for the surface.
+        ("the surface's name", (child(form, "MorduneImage") or {}).get("text"), "図"),
     ]
     quit_button = child(form, "Button", "終了")
     expect.append(("終了 in the column's foot", bool(quit_button) and quit_button["rect"][3] <= h and
