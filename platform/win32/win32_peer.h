@@ -70,7 +70,7 @@ public:
 
     void SetParent(TControlPeer* parent) override;
     void SetBounds(const TRect& r) override;
-    void SetVisible(bool visible) override { ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE); }
+    void SetVisible(bool visible) override;
     void SetFont(const TFont&) override {}
     void Repaint() override { InvalidateRect(window_, nullptr, FALSE); }
     void Repaint(const TRect&) override { InvalidateRect(window_, nullptr, FALSE); }
@@ -144,6 +144,15 @@ void TWin32PeerOf<Base>::SetBounds(const TRect& r) {
     placed_ = true;
     const int left = ToDevice(r.Left), top = ToDevice(r.Top);
     MoveWindow(window_, left, top, ToDevice(r.Right) - left, ToDevice(r.Bottom) - top, TRUE);
+}
+
+template <class Base>
+void TWin32PeerOf<Base>::SetVisible(bool visible) {
+    // A hidden window takes no keys: the focus it held goes to its form's
+    // window, which routes the keys to the model.
+    HWND focus = GetFocus();
+    if (!visible && focus && (focus == window_ || IsChild(window_, focus))) ::SetFocus(GetAncestor(window_, GA_ROOT));
+    ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
 }
 
 template <class Base>
