@@ -8,10 +8,13 @@ tools/ensure-packages.sh build-essential cmake ninja-build qt6-base-dev \
   xvfb xdotool imagemagick python3-pil x11-utils openbox weston qt6-wayland dbus at-spi2-core python3-pyatspi \
   desktop-file-utils appstream dpkg-dev file groff-base poppler-utils \
   clang-16 libclang-rt-16-dev \
-  chromium chromium-driver python3-selenium
+  chromium chromium-driver python3-selenium \
+  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine wixl
 tools/build.sh
 # The lesson for the browser, which the web test below opens in Chromium.
 tools/build-web.sh
+# The lesson for Windows, which the tests below run under Wine.
+tools/build-windows.sh
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure "$@"
 

@@ -3,9 +3,11 @@
 // exists, so that --help and --version work without a display.
 #include "application.h"
 #include "form_main.h"
-#include "handout_export.h"
-#include "qt_backend.h"
+#include "native_backend.h"
 #include "step_export.h"
+#if MORDUNE_PDF_HANDOUT
+#include "handout_export.h"
+#endif
 
 #include <cstdio>
 #include <functional>
@@ -14,10 +16,22 @@
 
 namespace {
 
+// The handout is written by the desktop program only.
+#if MORDUNE_PDF_HANDOUT
+#define MORDUNE_USAGE_PDF "       mordune --export-pdf FILE\n"
+#define MORDUNE_OPTION_PDF                                                               \
+    "  --export-pdf FILE        write a handout of one pass through the lesson to FILE\n" \
+    "  --export-pdf=FILE        as a PDF: one A4 landscape page per step with its\n"      \
+    "                           question, hint and figure, without a window, and exit\n"
+#else
+#define MORDUNE_USAGE_PDF ""
+#define MORDUNE_OPTION_PDF ""
+#endif
+
 constexpr const char* kUsage =
     "Usage: mordune [-h | --help | -V | --version]\n"
     "       mordune --export-steps DIR\n"
-    "       mordune --export-pdf FILE\n"
+    MORDUNE_USAGE_PDF
     "Opens the geometry lesson \"「Kelvaro」プログラムのための予備知識\" in one window.\n"
     "Enter or a click on 次へ plays the next scene; 終了 ends the program.\n"
     "\n"
@@ -26,9 +40,7 @@ constexpr const char* kUsage =
     "  --export-steps DIR       write the picture of every step of two passes through\n"
     "  --export-steps=DIR       the lesson into DIR as PNG files (pass1-step00.png to\n"
     "                           pass2-step11.png), without a window, and exit\n"
-    "  --export-pdf FILE        write a handout of one pass through the lesson to FILE\n"
-    "  --export-pdf=FILE        as a PDF: one A4 landscape page per step with its\n"
-    "                           question, hint and figure, without a window, and exit\n"
+    MORDUNE_OPTION_PDF
     "\n"
     "A missing folder for the files written is created. A file that cannot be\n"
     "written ends the program with exit code 1; a wrong argument with code 2.\n";
@@ -55,7 +67,9 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     };
     static constexpr Export kExports[] = {
         {"--export-steps", TAction::ExportSteps, "a folder"},
+#if MORDUNE_PDF_HANDOUT
         {"--export-pdf", TAction::ExportPdf, "a file"},
+#endif
     };
     if (argc < 2) return {};
     const std::string_view arg = argv[1];
@@ -98,11 +112,12 @@ int Export(TApplication& application, const std::function<void(TFormMain&)>& wri
 }  // namespace
 
 int main(int argc, char** argv) {
+    UseCallersConsole();
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     if (commandLine.action == TAction::Exit) return commandLine.exitCode;
 
     // The backend outlives the application object and every form.
-    TQtBackend backend;
+    TNativeBackend backend;
     SetBackend(&backend);
     TApplication application(argc, argv);
     switch (commandLine.action) {
@@ -110,11 +125,13 @@ int main(int argc, char** argv) {
         return Export(application, [&](TFormMain& form) {
             for (const std::string& path : ExportSteps(form, commandLine.path)) std::printf("%s\n", path.c_str());
         });
+#if MORDUNE_PDF_HANDOUT
     case TAction::ExportPdf:
         return Export(application, [&](TFormMain& form) {
             ExportHandout(form, commandLine.path);
             std::printf("%s\n", commandLine.path.c_str());
         });
+#endif
     default:
         application.Initialize();
         application.CreateForm(FormMain);

@@ -5,7 +5,9 @@ panels' texts, the surface's pixels)."""
 import base64
 import functools
 import http.server
+import os
 import re
+import sys
 import threading
 import time
 
@@ -16,26 +18,13 @@ from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 
-# The text of each step: the question panel's and the hint panel's, by the
-# names of the lesson's texts ("" for an empty panel).
-STEP_TEXTS = [("kProblem1", ""), ("kProblem1", "kHint1"), ("kProblem1", "kConclusion1"),
-              ("kProblem2", ""), ("kProblem2", "kImpossible2"), ("kProblem2", "kRevised2"),
-              ("kProblem2", "kAnswer2"), ("kProblem3", ""), ("kProblem3", "kHint3"),
-              ("kProblem3", "kCaseLarge3"), ("kProblem3", "kCaseSmall3"), ("kProblem3", "kClosing")]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+# The steps' texts and the comparison with the desktop's pictures, which the
+# Windows build's test shares.
+from lesson_steps import LESSON_COLOURS, STEP_TEXTS, compare, lesson_texts  # noqa: E402,F401
+
 # The whole captions of two panels, as a screen reader reads them.
 SPOKEN = "return [...arguments].map(p => p.querySelector('[data-part=spoken]').textContent)"
-
-
-def lesson_texts(path):
-    """The lesson's panel texts, by name, from its header."""
-    source = open(path, encoding="utf-8").read()
-    texts = {}
-    for name, body in re.findall(r"(k\w+)\s*=\s*((?:\s*\"(?:[^\"\\]|\\.)*\")+)\s*;", source):
-        parts = re.findall(r"\"((?:[^\"\\]|\\.)*)\"", body)
-        texts[name] = "".join(parts).encode("ascii", "backslashreplace").decode("unicode_escape") \
-            if all(ord(c) < 128 for c in "".join(parts)) else \
-            re.sub(r"\\u([0-9a-fA-F]{4})", lambda m: chr(int(m.group(1), 16)), "".join(parts))
-    return texts
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -36,14 +36,13 @@ import tempfile
 import time
 
 import backend_contract
-from lesson_page import (SPOKEN, STEP_TEXTS, browser, lesson_texts, panel_texts, report, serve,
+from lesson_page import (SPOKEN, STEP_TEXTS, browser, compare, lesson_texts, panel_texts, report, serve,
                          surface_bitmap, wait_for_scene)
 from PIL import Image
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 
-LESSON_COLOURS = {(255, 255, 255), (0, 0, 0), (128, 128, 128), (255, 0, 0), (0, 0, 255)}
 # The viewports played at besides 1600 x 1000: width, height, and whether
 # touch is emulated (and 次へ tapped).
 SIZES = [(1366, 768, False), (1280, 800, False), (1024, 768, False), (1180, 820, True), (820, 1180, True),
@@ -86,34 +85,6 @@ STEP_CHECKS = """
         inside('caption line ' + JSON.stringify(line.textContent), range.getBoundingClientRect());
     }
     return faults;"""
-
-def compare(web, desktop, boxes, name, failures):
-    if web.size != desktop.size:
-        failures.append("%s: web bitmap %s, desktop %s" % (name, web.size, desktop.size))
-        return
-    w, h = web.size
-    inside = bytearray(w * h)
-    # Either build's text: the web boxes, grown by what the desktop's metrics
-    # may differ by.
-    for x, y, bw, bh in boxes:
-        for yy in range(max(y - 8, 0), min(y + bh + 8, h)):
-            row = yy * w
-            for xx in range(max(x - 8, 0), min(x + bw + 8, w)):
-                inside[row + xx] = 1
-    a, b = web.tobytes(), desktop.convert("RGB").tobytes()
-    outside_differs = strange = 0
-    for i in range(w * h):
-        pa = a[3 * i:3 * i + 3]
-        if inside[i]:
-            if tuple(pa) not in LESSON_COLOURS:
-                strange += 1
-        elif pa != b[3 * i:3 * i + 3]:
-            outside_differs += 1
-    if outside_differs:
-        failures.append("%s: %d pixels outside text differ from the desktop's" % (name, outside_differs))
-    if strange:
-        failures.append("%s: %d text pixels are not the lesson's exact colours" % (name, strange))
-
 
 def set_viewport(driver, width, height, touch):
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",

@@ -1,0 +1,129 @@
+// The Win32 backend: the message loop with the model's key routing, the
+// error box, the screen's work area, and the peers of the controls.
+
+#include "win32_backend.h"
+
+#include "application.h"
+#include "button.h"
+#include "form.h"
+#include "image.h"
+#include "panel.h"
+#include "ranged_control.h"
+#include "win32_peer.h"
+#include "win32_text_rasterizer.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr const wchar_t* kProgramName = L"mordune";
+
+// The form whose window holds the given window, or null.
+TForm* FormOfWindow(HWND window) {
+    TWin32Window* peer = PeerOfWindow(GetAncestor(window, GA_ROOT));
+    return peer ? dynamic_cast<TForm*>(&peer->Control()) : nullptr;
+}
+
+// Every key pressed in a form goes to the model, which decides what it does:
+// Tab and the arrows move the focus, Enter presses the focused button, the
+// rest reach the form's key handler. Alt+F4 stays the system's, which
+// closes the window. Returns true when the message was the model's.
+bool RouteKey(const MSG& msg) {
+    const bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+    const bool up = msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP;
+    if (!down && !up) return false;
+    TForm* form = FormOfWindow(msg.hwnd);
+    if (!form) return false;
+    if (msg.wParam == VK_F4 && GetKeyState(VK_MENU) < 0) return false;
+    // A released key does nothing; letting it through would also let a
+    // released Alt open the window's system menu.
+    if (down) form->RouteKey(static_cast<Word>(msg.wParam), KeyboardShift());
+    return true;
+}
+
+// The device scale of the primary screen, before any window exists.
+double SystemScale() {
+    using TGetDpiForSystem = UINT(WINAPI*)();
+    auto get = reinterpret_cast<TGetDpiForSystem>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForSystem")));
+    const UINT dpi = get ? get() : 96;
+    return dpi ? dpi / 96.0 : 1.0;
+}
+
+}  // namespace
+
+struct TWin32Backend::TState {
+    TWin32TextRasterizer text;
+    bool comInitialized = false;
+};
+
+TWin32Backend::TWin32Backend() : state_(std::make_unique<TState>()) {}
+
+TWin32Backend::~TWin32Backend() {
+    SetTextRasterizer(nullptr);
+    if (state_->comInitialized) CoUninitialize();
+}
+
+void TWin32Backend::Initialize(int&, char**, bool) {
+    // COM for the imaging component (the exports' PNG files) and the
+    // accessibility property service.
+    state_->comInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+    SetDeviceScale(SystemScale());
+    SetTextRasterizer(&state_->text);
+}
+
+int TWin32Backend::Run() {
+    MSG msg{};
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (RouteKey(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+void TWin32Backend::Terminate() { PostQuitMessage(0); }
+
+void TWin32Backend::ShowError(const std::string& message) {
+    MessageBoxW(GetActiveWindow(), Wide(message).c_str(), kProgramName, MB_OK | MB_ICONERROR);
+}
+
+TRect TWin32Backend::ScreenArea() const {
+    RECT work{0, 0, 1024, 768};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    auto model = [](LONG v) { return static_cast<int32_t>(std::lround(FromDevice(v))); };
+    return TRect{model(work.left), model(work.top), model(work.right), model(work.bottom)};
+}
+
+std::unique_ptr<TFormPeer> TWin32Backend::CreateFormPeer(TForm& form) { return MakeWin32FormPeer(form); }
+
+std::unique_ptr<TControlPeer> TWin32Backend::CreatePeer(TPeerKind kind, TControl& control) {
+    switch (kind) {
+    case TPeerKind::Panel: return MakeWin32PanelPeer(static_cast<TPanel&>(control));
+    case TPeerKind::Button: return MakeWin32ButtonPeer(static_cast<TButton&>(control));
+    case TPeerKind::Image: return MakeWin32ImagePeer(static_cast<TImage&>(control));
+    case TPeerKind::TrackBar: return MakeWin32TrackBarPeer(static_cast<TTrackBar&>(control));
+    case TPeerKind::ScrollBar: return MakeWin32ScrollBarPeer(static_cast<TScrollBar&>(control));
+    }
+    return nullptr;
+}
+
+void* Win32Window(const TControl* control) {
+    auto* peer = control ? dynamic_cast<TWin32Window*>(control->Peer()) : nullptr;
+    return peer ? peer->Handle() : nullptr;
+}
+
+void UseCallersConsole() {
+    // Output that already goes somewhere (a pipe, a file) stays there.
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (out && out != INVALID_HANDLE_VALUE) return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+}

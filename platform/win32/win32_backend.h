@@ -1,0 +1,34 @@
+#pragma once
+// The Win32 backend: plain Win32 and GDI, Unicode throughout. The program's
+// entry makes it first, before the application object, so that it outlives
+// every form.
+
+#include "backend.h"
+
+#include <memory>
+
+class TWin32Backend : public TBackend {
+public:
+    TWin32Backend();
+    ~TWin32Backend() override;
+
+    void Initialize(int& argc, char** argv, bool headless) override;
+    int Run() override;
+    void Terminate() override;
+    void ShowError(const std::string& message) override;
+    TRect ScreenArea() const override;
+    std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override;
+    std::unique_ptr<TControlPeer> CreatePeer(TPeerKind kind, TControl& control) override;
+
+private:
+    struct TState;
+    std::unique_ptr<TState> state_;
+};
+
+// The window that shows a control, for tests that look at it through the
+// system (as a HWND, which this header does not name).
+void* Win32Window(const TControl* control);
+
+// A program started from a console window writes --help and its exports'
+// paths there, though it is a windowed program.
+void UseCallersConsole();

@@ -1,0 +1,183 @@
+// Forms as top-level windows. The window reports resizes and changes of its
+// state to the model, and that it has been placed once it has its final
+// size; it keeps the model's minimum client size and the keyboard focus of
+// its controls while it is inactive. Keys are routed by the message loop
+// (win32_backend.cpp).
+
+#include "application.h"
+#include "form.h"
+#include "win32_paint.h"
+#include "win32_peer.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+int ModelPixels(int device) { return static_cast<int>(std::lround(FromDevice(device))); }
+// A size in whole model pixels that fits in the device pixels: at 150 % or
+// with an odd caption bar at 200 %, no control reaches beyond the client
+// area.
+int ModelSize(int device) { return static_cast<int>(std::floor(FromDevice(device) + 1e-9)); }
+
+// The window rectangle around a client rectangle, in device pixels.
+RECT WindowAround(RECT client) {
+    AdjustWindowRectEx(&client, kStyle, FALSE, 0);
+    return client;
+}
+
+class FormPeer;
+LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+class FormPeer : public TWin32PeerOf<TFormPeer> {
+public:
+    explicit FormPeer(TForm& form)
+        : TWin32PeerOf<TFormPeer>(CreateWindowExW(0, WindowClass(L"MorduneForm", FormProc), L"", kStyle,
+                                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr),
+                                  form),
+          form_(form) {}
+
+    // A top-level window has no parent and is placed by the window system.
+    void SetParent(TControlPeer*) override {}
+    void SetBounds(const TRect&) override {}
+    void SetVisible(bool visible) override {
+        if (!visible) ShowWindow(Handle(), SW_HIDE);
+    }
+    void Rescale() override {}
+
+    // After ShowWindow the maximised window has its final client size: the
+    // caption bar and frame are the window's own. The first resize the form
+    // handles has that size.
+    void ShowMaximized() override {
+        DescribeControls();
+        ShowWindow(Handle(), SW_SHOWMAXIMIZED);
+        Place();
+    }
+    void ShowNormal(const TRect& geometry) override {
+        DescribeControls();
+        SetGeometry(geometry);
+        ShowWindow(Handle(), SW_SHOWNORMAL);
+        Place();
+    }
+    void ShowMinimized() override { ShowWindow(Handle(), SW_SHOWMINIMIZED); }
+    void SetGeometry(const TRect& g) override {
+        const RECT r = WindowAround(RECT{ToDevice(g.Left), ToDevice(g.Top), ToDevice(g.Right), ToDevice(g.Bottom)});
+        SetWindowPos(Handle(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // The client area's place on the screen.
+    TRect Geometry() const override {
+        RECT client{};
+        GetClientRect(Handle(), &client);
+        POINT origin{0, 0};
+        ClientToScreen(Handle(), &origin);
+        return TRect{ModelPixels(origin.x), ModelPixels(origin.y), ModelPixels(origin.x + client.right),
+                     ModelPixels(origin.y + client.bottom)};
+    }
+    void Activate() override { SetForegroundWindow(Handle()); }
+    void Close() override { PostMessageW(Handle(), WM_CLOSE, 0, 0); }
+    void SetMinimumSize(int32_t width, int32_t height) override {
+        minWidth_ = width;
+        minHeight_ = height;
+    }
+    void SetColor(TColor color) override {
+        colour_ = static_cast<COLORREF>(ColorToRgb(color) & 0xFFFFFF);
+        InvalidateRect(Handle(), nullptr, TRUE);
+    }
+    void SetText(const std::string& text) override { SetWindowTextW(Handle(), Wide(text).c_str()); }
+
+    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    // The roles of the controls, which depend on what they hold, once the
+    // form is loaded.
+    static void DescribeControls() {
+        ForEachPeer([](TWin32Window& peer) { SetAccessibleRole(peer.Handle(), peer.Control().AccessibleRole()); });
+    }
+    void Place() {
+        RECT client{};
+        GetClientRect(Handle(), &client);
+        form_.WindowPlaced(ModelSize(client.right), ModelSize(client.bottom));
+    }
+    void Resized(WPARAM kind, int width, int height) {
+        form_.WindowStateChanged(kind == SIZE_MAXIMIZED   ? wsMaximized
+                                 : kind == SIZE_MINIMIZED ? wsMinimized
+                                                          : wsNormal);
+        if (kind != SIZE_MINIMIZED) form_.WindowResized(ModelSize(width), ModelSize(height));
+    }
+
+    TForm& form_;
+    COLORREF colour_ = GetSysColor(COLOR_BTNFACE);
+    int32_t minWidth_ = 0, minHeight_ = 0;
+    HWND focused_ = nullptr;  // the focused control while the window is inactive
+};
+
+LRESULT FormPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND window = Handle();
+    switch (message) {
+    case WM_SIZE: Resized(wParam, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_GETMINMAXINFO: {
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        const RECT r = WindowAround(RECT{0, 0, ToDevice(minWidth_), ToDevice(minHeight_)});
+        info->ptMinTrackSize = POINT{r.right - r.left, r.bottom - r.top};
+        return 0;
+    }
+    case WM_ERASEBKGND: {
+        RECT client{};
+        GetClientRect(window, &client);
+        FillSolid(reinterpret_cast<HDC>(wParam), client, colour_);
+        return 1;
+    }
+    case WM_PRINTCLIENT:
+        PaintBuffered(window, reinterpret_cast<HDC>(wParam),
+                      [this](HDC dc, const RECT& client) { FillSolid(dc, client, colour_); });
+        return 0;
+    case WM_COMMAND:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (ForwardNotification(message, wParam, lParam)) return 0;
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus && IsChild(window, focus)) focused_ = focus;
+        } else if (focused_ && IsWindow(focused_) && IsChild(window, focused_)) {
+            ::SetFocus(focused_);
+            return 0;
+        }
+        break;
+    case WM_DPICHANGED: {
+        // Every control again at the new scale, then the window where the
+        // system suggests; its resize lays the form out anew.
+        SetDeviceScale(HIWORD(wParam) / 96.0);
+        ForEachPeer([](TWin32Window& peer) { peer.Rescale(); });
+        const auto* r = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_DESTROY:
+        if (Application() && Application()->MainForm() == &form_) PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (auto* peer = dynamic_cast<FormPeer*>(PeerOfWindow(window))) return peer->Message(message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+std::unique_ptr<TFormPeer> MakeWin32FormPeer(TForm& form) {
+    auto peer = std::make_unique<FormPeer>(form);
+    // The form's scale is that of the screen its window is on.
+    using TGetDpiForWindow = UINT(WINAPI*)(HWND);
+    if (auto get = reinterpret_cast<TGetDpiForWindow>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow"))))
+        if (UINT dpi = get(peer->TWin32PeerOf<TFormPeer>::Handle())) SetDeviceScale(dpi / 96.0);
+    return peer;
+}

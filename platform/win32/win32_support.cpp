@@ -1,0 +1,103 @@
+// What the Win32 peers share: text conversion, the device scale, the
+// parking window, the registry of peers and window classes.
+
+#include "win32_peer.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace {
+
+double gScale = 1.0;
+std::set<TWin32Window*> gPeers;
+constexpr const wchar_t* kPeerProperty = L"mordune.peer";
+
+}  // namespace
+
+std::wstring Wide(const std::string& text) {
+    if (text.empty()) return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring out(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
+    return out;
+}
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty()) return {};
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+double DeviceScale() { return gScale; }
+void SetDeviceScale(double scale) { gScale = scale > 0 ? scale : 1.0; }
+int ToDevice(int32_t modelPixels) { return static_cast<int>(std::lround(modelPixels * gScale)); }
+double FromDevice(int devicePixels) { return devicePixels / gScale; }
+
+const wchar_t* WindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background) {
+    static std::set<std::wstring> registered;
+    if (registered.insert(name).second) {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = procedure;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.hbrBackground = background;
+        wc.lpszClassName = name;
+        // The program's icon, from its resources where it has them.
+        wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
+        RegisterClassExW(&wc);
+    }
+    return name;
+}
+
+HWND ParkingWindow() {
+    static HWND parking = CreateWindowExW(0, WindowClass(L"MorduneParking", DefWindowProcW), L"", WS_POPUP, 0, 0,
+                                          0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    return parking;
+}
+
+HWND CreateChildWindow(const wchar_t* className, DWORD style, DWORD exStyle) {
+    return CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, ParkingWindow(),
+                           nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+TShiftState KeyboardShift() {
+    unsigned bits = 0;
+    if (GetKeyState(VK_SHIFT) < 0) bits |= ssShift;
+    if (GetKeyState(VK_MENU) < 0) bits |= ssAlt;
+    if (GetKeyState(VK_CONTROL) < 0) bits |= ssCtrl;
+    return TShiftState::FromBits(bits);
+}
+
+void RegisterPeer(HWND window, TWin32Window* peer) {
+    gPeers.insert(peer);
+    SetPropW(window, kPeerProperty, peer);
+}
+
+void UnregisterPeer(HWND window, TWin32Window* peer) {
+    gPeers.erase(peer);
+    RemovePropW(window, kPeerProperty);
+}
+
+TWin32Window* PeerOfWindow(HWND window) {
+    auto* peer = window ? static_cast<TWin32Window*>(GetPropW(window, kPeerProperty)) : nullptr;
+    return gPeers.count(peer) ? peer : nullptr;
+}
+
+bool ForwardNotification(UINT message, WPARAM wParam, LPARAM lParam) {
+    TWin32Window* peer = PeerOfWindow(reinterpret_cast<HWND>(lParam));
+    if (!peer) return false;
+    peer->Notified(message, wParam);
+    return true;
+}
+
+void ForEachPeer(void (*visit)(TWin32Window&)) {
+    const std::set<TWin32Window*> peers = gPeers;
+    for (TWin32Window* peer : peers)
+        if (gPeers.count(peer)) visit(*peer);
+}

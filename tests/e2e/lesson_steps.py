@@ -1,0 +1,57 @@
+"""What the end-to-end tests of every build know of the lesson's steps: the
+panel texts of each step, read from the lesson's header, and the comparison
+of a build's surface with the Linux program's picture of the same step."""
+
+import re
+
+LESSON_COLOURS = {(255, 255, 255), (0, 0, 0), (128, 128, 128), (255, 0, 0), (0, 0, 255)}
+# The text of each step: the question panel's and the hint panel's, by the
+# names of the lesson's texts ("" for an empty panel).
+STEP_TEXTS = [("kProblem1", ""), ("kProblem1", "kHint1"), ("kProblem1", "kConclusion1"),
+              ("kProblem2", ""), ("kProblem2", "kImpossible2"), ("kProblem2", "kRevised2"),
+              ("kProblem2", "kAnswer2"), ("kProblem3", ""), ("kProblem3", "kHint3"),
+              ("kProblem3", "kCaseLarge3"), ("kProblem3", "kCaseSmall3"), ("kProblem3", "kClosing")]
+
+
+def lesson_texts(path):
+    """The lesson's panel texts, by name, from its header."""
+    source = open(path, encoding="utf-8").read()
+    texts = {}
+    for name, body in re.findall(r"(k\w+)\s*=\s*((?:\s*\"(?:[^\"\\]|\\.)*\")+)\s*;", source):
+        parts = re.findall(r"\"((?:[^\"\\]|\\.)*)\"", body)
+        texts[name] = "".join(parts).encode("ascii", "backslashreplace").decode("unicode_escape") \
+            if all(ord(c) < 128 for c in "".join(parts)) else \
+            re.sub(r"\\u([0-9a-fA-F]{4})", lambda m: chr(int(m.group(1), 16)), "".join(parts))
+    return texts
+
+
+def compare(shown, desktop, boxes, name, failures):
+    """Appends to failures where the surface a build shows differs from the
+    Linux program's picture of the step outside the boxes (x, y, width,
+    height) where the build drew text, or is not made of the lesson's
+    colours inside them."""
+    if shown.size != desktop.size:
+        failures.append("%s: shown bitmap %s, desktop %s" % (name, shown.size, desktop.size))
+        return
+    w, h = shown.size
+    inside = bytearray(w * h)
+    # Either build's text: the build's boxes, grown by what the desktop's
+    # metrics may differ by.
+    for x, y, bw, bh in boxes:
+        for yy in range(max(y - 8, 0), min(y + bh + 8, h)):
+            row = yy * w
+            for xx in range(max(x - 8, 0), min(x + bw + 8, w)):
+                inside[row + xx] = 1
+    a, b = shown.convert("RGB").tobytes(), desktop.convert("RGB").tobytes()
+    outside_differs = strange = 0
+    for i in range(w * h):
+        pa = a[3 * i:3 * i + 3]
+        if inside[i]:
+            if tuple(pa) not in LESSON_COLOURS:
+                strange += 1
+        elif pa != b[3 * i:3 * i + 3]:
+            outside_differs += 1
+    if outside_differs:
+        failures.append("%s: %d pixels outside text differ from the desktop's" % (name, outside_differs))
+    if strange:
+        failures.append("%s: %d text pixels are not the lesson's exact colours" % (name, strange))

@@ -1,0 +1,59 @@
+// What a screen reader hears of the Win32 backend's windows, asked as screen
+// readers ask (MSAA): a panel's caption is its name, a changed caption the
+// new name, a button's caption its name; hidden bars are invisible. (The
+// roles and descriptions are annotations of the system's accessibility
+// property service, which Wine's accessibility library does not read back.)
+
+#include "model/component_fixture.h"
+#include "win32_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// After the model's headers: Windows' define the VK_ names as macros.
+#include <windows.h>
+#include <oleacc.h>
+
+namespace {
+
+struct TAccessible {
+    std::wstring name;
+    long state = 0;
+};
+
+TAccessible Ask(const TControl& control) {
+    TAccessible result;
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(static_cast<HWND>(Win32Window(&control)), static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_IAccessible, reinterpret_cast<void**>(&object))))
+        return result;
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    if (SUCCEEDED(object->get_accName(self, &name)) && name) {
+        result.name = name;
+        SysFreeString(name);
+    }
+    VARIANT state{};
+    if (SUCCEEDED(object->get_accState(self, &state)) && state.vt == VT_I4) result.state = state.lVal;
+    object->Release();
+    return result;
+}
+
+TEST(Win32AccessibilityTest, ControlsAreReadByTheirCaptionsAndHiddenBarsAreInvisible) {
+    TTestForm form;
+    form.Load(kTestFormDescription);
+    form.Top1->SetCaption("問題：\u3000長方形");
+    form.Show();
+
+    EXPECT_EQ(Ask(*form.Top1).name, L"問題：\u3000長方形");
+    form.Top1->SetCaption("結論：\u3000２組の長方形");
+    EXPECT_EQ(Ask(*form.Top1).name, L"結論：\u3000２組の長方形");
+    EXPECT_EQ(Ask(*form.Go).name, L"Go");
+    EXPECT_NE(Ask(*form.Scroll).state & STATE_SYSTEM_INVISIBLE, 0);
+    EXPECT_NE(Ask(*form.Bar).state & STATE_SYSTEM_INVISIBLE, 0);
+}
+
+}  // namespace

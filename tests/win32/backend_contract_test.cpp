@@ -1,0 +1,178 @@
+// The Win32 backend against the table of what every backend must show as the
+// model says: hidden controls, bounds, bevels, colours, captions and the
+// window's minimum size, looked at through the system's own calls.
+
+#include "contract/backend_contract.h"
+#include "model/component_fixture.h"
+#include "win32_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+// After the model's headers: Windows' define the VK_ names as macros.
+#include <windows.h>
+
+namespace {
+
+HWND WindowOf(const TControl& c) { return static_cast<HWND>(Win32Window(&c)); }
+
+// Runs the messages waiting, so that windows are placed and painted.
+void ProcessMessages() {
+    MSG msg;
+    for (int round = 0; round < 3; ++round) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(20);
+    }
+}
+
+// The test works at 96 dpi, where a model pixel is a device pixel.
+class Win32Probe : public TBackendProbe {
+public:
+    explicit Win32Probe(const TForm& form) : form_(form) {}
+    ~Win32Probe() override {
+        for (auto& [control, grab] : grabs_) DeleteObject(grab.bitmap);
+    }
+
+    bool Shown(const TControl& c) override { return IsWindowVisible(WindowOf(c)); }
+    // The deepest shown child window under the point, as a click finds it.
+    const TControl* HitAt(const TForm& form, TPoint p) override {
+        HWND window = WindowOf(form);
+        POINT at{p.X, p.Y};
+        for (;;) {
+            HWND child = ChildWindowFromPointEx(window, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+            if (!child || child == window) break;
+            MapWindowPoints(window, child, &at, 1);
+            window = child;
+        }
+        return ControlOf(form, window);
+    }
+    bool TakesFocus(TControl& c) override {
+        c.Peer()->SetFocus();
+        ProcessMessages();
+        return GetFocus() == WindowOf(c);
+    }
+    TRect Bounds(const TControl& c) override {
+        HWND window = WindowOf(c);
+        RECT r{};
+        GetWindowRect(window, &r);
+        MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
+        return TRect{r.left, r.top, r.right, r.bottom};
+    }
+    // What the screen shows of the control.
+    TColor PixelAt(const TControl& c, TPoint p) override {
+        auto it = grabs_.find(&c);
+        if (it == grabs_.end()) it = grabs_.emplace(&c, Grab(c)).first;
+        const Grabbed& g = it->second;
+        if (p.X < 0 || p.Y < 0 || p.X >= g.width || p.Y >= g.height) return -1;
+        const uint32_t pixel = g.pixels[static_cast<size_t>(p.Y) * g.width + p.X];
+        return static_cast<TColor>((pixel >> 16 & 0xFF) | (pixel & 0xFF00) | (pixel & 0xFF) << 16);
+    }
+    TPoint MinimumSize(const TForm& form) override {
+        HWND window = WindowOf(form);
+        MINMAXINFO info{};
+        SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+        RECT frame{0, 0, 0, 0};
+        AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
+        return TPoint{info.ptMinTrackSize.x - (frame.right - frame.left),
+                      info.ptMinTrackSize.y - (frame.bottom - frame.top)};
+    }
+
+private:
+    struct Grabbed {
+        HBITMAP bitmap = nullptr;
+        const uint32_t* pixels = nullptr;
+        int width = 0, height = 0;
+    };
+
+    static Grabbed Grab(const TControl& c) {
+        HWND window = WindowOf(c);
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        ProcessMessages();
+        RECT client{};
+        GetClientRect(window, &client);
+        Grabbed g;
+        g.width = client.right;
+        g.height = client.bottom;
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof info.bmiHeader, g.width, -g.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        HDC screen = GetDC(window);
+        HDC memory = CreateCompatibleDC(screen);
+        void* bits = nullptr;
+        g.bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ old = SelectObject(memory, g.bitmap);
+        BitBlt(memory, 0, 0, g.width, g.height, screen, 0, 0, SRCCOPY);
+        GdiFlush();
+        SelectObject(memory, old);
+        DeleteDC(memory);
+        ReleaseDC(window, screen);
+        g.pixels = static_cast<const uint32_t*>(bits);
+        return g;
+    }
+
+    static const TControl* ControlOf(const TWinControl& parent, HWND window) {
+        if (WindowOf(parent) == window) return &parent;
+        for (const TControl* c : parent.Controls()) {
+            if (WindowOf(*c) == window) return c;
+            if (auto* wc = dynamic_cast<const TWinControl*>(c))
+                if (const TControl* found = ControlOf(*wc, window)) return found;
+        }
+        return nullptr;
+    }
+
+    const TForm& form_;
+    std::map<const TControl*, Grabbed> grabs_;
+};
+
+std::string Report(const std::vector<TContractFailure>& failures) {
+    std::string s;
+    for (const TContractFailure& f : failures) s += f.caseName + ": " + f.what + "\n";
+    return s;
+}
+
+// Gives the form's window the client size width x height.
+void ResizeClient(const TForm& form, int width, int height) {
+    HWND window = WindowOf(form);
+    RECT r{0, 0, width, height};
+    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
+    SetWindowPos(window, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOZORDER);
+    ProcessMessages();
+}
+
+TEST(Win32BackendContractTest, TheWin32BackendShowsWhatTheModelSays) {
+    TTestForm form;
+    form.Load(kTestFormDescription);
+    form.SetMinimumClientSize(300, 200);
+    TFont mincho;
+    mincho.Name = "ＭＳ Ｐ明朝";
+    mincho.Size = 18;
+    form.Top1->SetFont(mincho);
+    form.Top1->SetColor(clWhite);
+    form.Top1->SetAlignment(taLeftJustify);
+    form.Top1->SetCaption("問題：\u3000長方形ABCDの面積の値と辺CDの長さの値はどちらが大きいでしょうか？");
+    form.Top2->SetFont(mincho);
+    form.Top2->SetBevelOuter(bvLowered);
+    form.Top2->SetCaption("結論：\u3000２組の長方形");
+    form.Foot->SetBevelOuter(bvRaised);
+    form.Show();
+    ProcessMessages();
+
+    // At the design size, where the question is set smaller; narrower,
+    // where it wraps; and wide, where it is set in its own size.
+    for (const auto& [width, lines] : {std::pair{737, 1}, std::pair{420, 2}, std::pair{1500, 1}}) {
+        ResizeClient(form, width, 427);
+        ASSERT_EQ(form.Width(), width);
+        ASSERT_EQ(form.Top1->CaptionLayout().lines.size(), static_cast<std::size_t>(lines)) << width;
+        Win32Probe probe(form);
+        const std::vector<TContractFailure> failures = CheckBackendContract(form, probe);
+        EXPECT_TRUE(failures.empty()) << "at width " << width << ":\n" << Report(failures);
+    }
+}
+
+}  // namespace

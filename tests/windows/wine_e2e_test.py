@@ -1,0 +1,338 @@
+#!/usr/bin/python3
+"""End-to-end test of mordune.exe under Wine, against the Linux program.
+
+Runs the program in the shared Wine prefix, in Wine's virtual desktop on a
+private Xvfb of 1600 x 1000 pixels, and plays both passes of the lesson with
+real clicks on 次へ and Enter presses (xdotool). The program's windows are
+read as the system sees them (window_list.exe, in the same desktop): the
+title, the maximised window's client area, the panels' texts, which are what
+screen readers read, the focus, and every control's place, checked relative
+to the client area. After every step the surface on the screen must equal
+the Linux program's picture of the same step (mordune --export-steps)
+outside the boxes where the Windows program drew text, and inside them be
+made of the lesson's colours only. Then Tab, Space, a letter and Alt+Left
+and a Ctrl-drag on the surface change nothing and show no error, and 終了
+ends the program with exit code 0. Last, the program's --export-steps must
+write the same pictures as the Linux program's. Screenshots stay in OUT_DIR.
+
+Usage: wine_e2e_test.py PREFIX MORDUNE_EXE WINDOW_LIST_EXE LINUX_PROGRAM LESSON_TEXTS_H OUT_DIR
+"""
+
+import io
+import json
+import os
+import subprocess
+import sys
+import time
+
+from PIL import Image
+
+from wine import WineError, Xvfb, die_with_parent, wine64, wine_env, wineserver_end
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from lesson_steps import LESSON_COLOURS, STEP_TEXTS, compare, lesson_texts  # noqa: E402
+
+SCREEN = (1600, 1000)
+# Device pixels per model pixel: 1 at 96 dpi.
+UNIT = 1
+TITLE = "「Kelvaro」プログラムのための予備知識"
+COLUMN_WIDTH = 109
+STEP_TIMEOUT = 30.0
+
+
+def windows_path(path):
+    """A Linux path as Wine's drive Z: shows it."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+class Lesson:
+    """The program under Wine on its Xvfb; always ended by stop()."""
+
+    def __init__(self, prefix, exe, window_list, out_dir):
+        self.prefix = prefix
+        wineserver_end(prefix)
+        self.window_list = window_list
+        self.out_dir = out_dir
+        self.xvfb = Xvfb(SCREEN[0], SCREEN[1], os.path.join(out_dir, "xvfb.log"))
+        self.env = wine_env(prefix, self.xvfb.display)
+        self.boxes_path = os.path.join(out_dir, "text-boxes.txt")
+        if os.path.exists(self.boxes_path):
+            os.remove(self.boxes_path)
+        env = dict(self.env, MORDUNE_TEXT_BOXES=windows_path(self.boxes_path))
+        self.log = open(os.path.join(out_dir, "mordune.log"), "wb")
+        self.app = subprocess.Popen([wine64(), exe], env=env, stdout=self.log, stderr=subprocess.STDOUT,
+                                    preexec_fn=die_with_parent)
+        # Wine shows the window as an X window too; until then, the
+        # desktop is still being made, and other programs wait for it.
+        deadline = time.monotonic() + STEP_TIMEOUT
+        while not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Kelvaro"], env=self.env,
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.strip():
+            self.check_alive()
+            if time.monotonic() > deadline:
+                raise WineError("no window of the program appeared within %d s" % STEP_TIMEOUT)
+            time.sleep(0.2)
+
+    def stop(self):
+        wineserver_end(self.prefix)
+        if self.app.poll() is None:
+            self.app.kill()
+        self.app.wait(timeout=10)
+        self.log.close()
+        self.xvfb.stop()
+
+    def check_alive(self):
+        if self.app.poll() is not None:
+            raise WineError("mordune.exe ended early with exit code %d" % self.app.returncode)
+
+    def forms(self, window_class="MorduneForm"):
+        """The program's forms as window_list.exe lists them, each with its
+        child windows under "children"."""
+        res = subprocess.run([wine64(), self.window_list, window_class], env=self.env, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, timeout=60)
+        forms = []
+        for line in res.stdout.decode("utf-8", errors="replace").splitlines():
+            if not line.startswith("{"):
+                continue
+            entry = json.loads(line)
+            if entry["kind"] == "form":
+                entry["children"] = []
+                forms.append(entry)
+            elif forms:
+                forms[-1]["children"].append(entry)
+        return forms
+
+    def form(self):
+        forms = self.forms()
+        return forms[0] if forms else None
+
+    def capture(self):
+        res = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30)
+        if res.returncode != 0 or not res.stdout:
+            raise WineError("import failed: " + res.stderr.decode(errors="replace"))
+        return Image.open(io.BytesIO(res.stdout)).convert("RGB")
+
+    def xdotool(self, *args):
+        res = subprocess.run(["xdotool"] + list(args), env=self.env, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, timeout=30)
+        if res.returncode != 0:
+            raise WineError("xdotool %s failed: %s" % (" ".join(args), res.stderr.decode(errors="replace")))
+
+    def text_boxes(self):
+        if not os.path.exists(self.boxes_path):
+            return []
+        with open(self.boxes_path) as f:
+            return [tuple(int(v) for v in line.split()) for line in f if len(line.split()) == 4]
+
+
+def child(form, window_class, text=None, top=None):
+    for c in form["children"]:
+        if c["class"] == window_class and (text is None or c["text"] == text) and (top is None or c["rect"][1] == top):
+            return c
+    return None
+
+
+def panel_texts(form):
+    """The question and hint panels' texts: the 41-pixel panels at the top."""
+    question = child(form, "MordunePanel", top=UNIT)
+    hint = child(form, "MordunePanel", top=42 * UNIT)
+    return (question["text"] if question else None, hint["text"] if hint else None)
+
+
+def check_layout(form, img, failures):
+    x0, y0, x1, y1 = form["client"]
+    w, h = x1 - x0, y1 - y0
+    column = w - COLUMN_WIDTH
+    expect = [
+        ("title", form["text"], TITLE),
+        ("maximised", form["zoomed"], True),
+        # The whole width, down to the foot, below Wine's caption bar.
+        ("client area", (x0, x1, y1, 0 < y0 < 60), (0, SCREEN[0], SCREEN[1], True)),
+        ("次へ", (child(form, "Button", "次へ") or {}).get("rect"), [column + 24, 288, column + 99, 313]),
+        ("question panel", (child(form, "MordunePanel", top=1) or {}).get("rect"), [1, 1, column - 1, 42]),
+        ("hint panel", (child(form, "MordunePanel", top=42) or {}).get("rect"), [1, 42, column - 1, 83]),
+        ("surface fills its panel", (child(form, "MorduneImage") or {}).get("rect"), [1, 83, column - 1, h - 1]),
+        ("focus on 次へ", form["focus"], "次へ"),
+        # What a screen reader reads for the surface.
+        ("the surface's name", (child(form, "MorduneImage") or {}).get("text"), "図"),
+    ]
+    quit_button = child(form, "Button", "終了")
+    expect.append(("終了 in the column's foot", bool(quit_button) and quit_button["rect"][3] <= h and
+                   quit_button["rect"][1] >= h - 50 and quit_button["rect"][0] >= column, True))
+    for name, got, want in expect:
+        if got != want:
+            failures.append("layout %s: %r, expected %r" % (name, got, want))
+    # The surface was made at the window's final size: its bitmap reaches
+    # the panel's far corner, which shows no panel colour.
+    corner = img.getpixel((x0 + column - 2, y0 + h - 2))
+    if corner not in LESSON_COLOURS:
+        failures.append("the surface's far corner shows %s: the bitmap was made at a smaller size" % (corner,))
+    hidden = [c["class"] for c in form["children"] if c["class"] in ("ScrollBar", "msctls_trackbar32") and c["visible"]]
+    if hidden:
+        failures.append("hidden bars are shown: %s" % hidden)
+
+
+def surface(form, img):
+    x0, y0 = form["client"][:2]
+    left, top, right, bottom = child(form, "MorduneImage")["rect"]
+    return img.crop((x0 + left, y0 + top, x0 + right, y0 + bottom))
+
+
+def wait_for_step(lesson, want, what):
+    """Waits until the panels show the step's texts and the surface has
+    settled; returns the form and the screenshot."""
+    deadline = time.monotonic() + STEP_TIMEOUT
+    form = None
+    while True:
+        lesson.check_alive()
+        form = lesson.form()
+        if form and form["visible"] and child(form, "MorduneImage") and panel_texts(form) == want:
+            break
+        if time.monotonic() > deadline:
+            raise WineError("%s: the panels show %r, expected %r" % (what, form and panel_texts(form), want))
+        time.sleep(0.2)
+    prev = surface(form, lesson.capture())
+    while True:
+        time.sleep(0.2)
+        img = lesson.capture()
+        cur = surface(form, img)
+        if cur.tobytes() == prev.tobytes():
+            return form, img
+        if time.monotonic() > deadline:
+            raise WineError("%s: the surface did not settle" % what)
+        prev = cur
+
+
+def play(lesson, texts, desktop_dir, failures):
+    form, img = wait_for_step(lesson, tuple(texts.get(n, "") for n in STEP_TEXTS[0]), "start")
+    check_layout(form, img, failures)
+    x0, y0 = form["client"][:2]
+    next_button = child(form, "Button", "次へ")["rect"]
+    next_click = (x0 + (next_button[0] + next_button[2]) // 2, y0 + (next_button[1] + next_button[3]) // 2)
+    for pass_number in (1, 2):
+        for step in range(12):
+            name = "pass%d-step%02d" % (pass_number, step)
+            if pass_number > 1 or step > 0:
+                if step % 2:
+                    lesson.xdotool("mousemove", str(next_click[0]), str(next_click[1]), "click", "1")
+                else:
+                    lesson.xdotool("key", "Return")
+                form, img = wait_for_step(lesson, tuple(texts.get(n, "") for n in STEP_TEXTS[step]), name)
+            shown = surface(form, img)
+            desktop = Image.open(os.path.join(desktop_dir, name + ".png")).convert("RGB")
+            # The picture where both show it: the Windows client area is
+            # lower by Wine's caption bar.
+            size = (min(shown.width, desktop.width), min(shown.height, desktop.height))
+            compare(shown.crop((0, 0) + size), desktop.crop((0, 0) + size), lesson.text_boxes(), name, failures)
+            if form["focus"] != "次へ":
+                failures.append("%s: the focus is on %r" % (name, form["focus"]))
+            if step in (0, 6, 10):
+                img.save(os.path.join(lesson.out_dir, name + ".png"))
+            print("%s checked" % name, flush=True)
+    return form, img
+
+
+def check_keys(lesson, form, img, failures):
+    """Tab keeps the focus on 次へ, Space and letters do nothing, Alt+Left
+    and a Ctrl-drag on the surface move the view without redrawing; no
+    error is shown."""
+    before_texts, before = panel_texts(form), surface(form, img)
+    for key in ("Tab", "space", "a", "alt+Left"):
+        lesson.xdotool("key", key)
+    x0, y0 = form["client"][:2]
+    x, y = x0 + 400, y0 + 400
+    lesson.xdotool("keydown", "ctrl", "mousemove", str(x), str(y), "mousedown", "1", "mousemove", str(x + 40),
+                   str(y), "mousemove", str(x + 40), str(y - 40), "mouseup", "1", "keyup", "ctrl")
+    time.sleep(1.0)
+    lesson.check_alive()
+    form, img = lesson.form(), lesson.capture()
+    if panel_texts(form) != before_texts or surface(form, img).tobytes() != before.tobytes():
+        failures.append("keys or a Ctrl-drag changed the lesson")
+        img.save(os.path.join(lesson.out_dir, "after-keys.png"))
+    if form["focus"] != "次へ":
+        failures.append("after the keys the focus is on %r" % form["focus"])
+    dialogs = lesson.forms("#32770")
+    if dialogs:
+        failures.append("an error box was shown: %r" % [c["text"] for d in dialogs for c in d["children"]])
+    return form
+
+
+def check_export(lesson, exe, desktop_dir, failures):
+    """mordune.exe --export-steps writes the same pictures as the Linux
+    program, outside its text; a folder that cannot be made ends it with
+    exit code 1 and a message."""
+    folder = os.path.join(lesson.out_dir, "windows-steps")
+    boxes = os.path.join(lesson.out_dir, "export-text-boxes.txt")
+    for old in (folder, boxes):
+        if os.path.isdir(old):
+            for name in os.listdir(old):
+                os.remove(os.path.join(old, name))
+        elif os.path.exists(old):
+            os.remove(old)
+    env = dict(lesson.env, MORDUNE_TEXT_BOXES=windows_path(boxes))
+    res = subprocess.run([wine64(), exe, "--export-steps", windows_path(folder)], env=env, stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE, timeout=120)
+    written = [line for line in res.stdout.decode(errors="replace").splitlines() if line.endswith(".png")]
+    if res.returncode != 0 or len(written) != 24:
+        failures.append("--export-steps: exit code %d, %d files listed" % (res.returncode, len(written)))
+        return
+    with open(boxes) as f:
+        text = [tuple(int(v) for v in line.split()) for line in f if len(line.split()) == 4]
+    for pass_number in (1, 2):
+        for step in range(12):
+            name = "pass%d-step%02d" % (pass_number, step)
+            shown = Image.open(os.path.join(folder, name + ".png")).convert("RGB")
+            compare(shown, Image.open(os.path.join(desktop_dir, name + ".png")), text, "export " + name, failures)
+    blocker = os.path.join(lesson.out_dir, "not-a-folder")
+    open(blocker, "w").close()
+    res = subprocess.run([wine64(), exe, "--export-steps", windows_path(os.path.join(blocker, "steps"))], env=env,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+    message = res.stderr.decode(errors="replace")
+    if res.returncode != 1 or "Cannot create the folder" not in message:
+        failures.append("--export-steps into a file: exit code %d, %r" % (res.returncode, message[-300:]))
+
+
+def main():
+    if len(sys.argv) != 7:
+        print(__doc__)
+        return 2
+    prefix, exe, window_list, program, texts_path, out_dir = sys.argv[1:]
+    os.makedirs(out_dir, exist_ok=True)
+    for old in os.listdir(out_dir):
+        if old.endswith(".png"):
+            os.remove(os.path.join(out_dir, old))
+    desktop_dir = os.path.join(out_dir, "linux-steps")
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    subprocess.run([program, "--export-steps", desktop_dir], env=env, check=True, capture_output=True, timeout=120)
+    texts = lesson_texts(texts_path)
+    failures = []
+    lesson = None
+    try:
+        lesson = Lesson(os.path.abspath(prefix), exe, window_list, out_dir)
+        form, img = play(lesson, texts, desktop_dir, failures)
+        form = check_keys(lesson, form, img, failures)
+        x0, y0 = form["client"][:2]
+        quit_rect = child(form, "Button", "終了")["rect"]
+        lesson.xdotool("mousemove", str(x0 + (quit_rect[0] + quit_rect[2]) // 2),
+                       str(y0 + (quit_rect[1] + quit_rect[3]) // 2), "click", "1")
+        try:
+            rc = lesson.app.wait(timeout=STEP_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            lesson.capture().save(os.path.join(out_dir, "close-timeout.png"))
+            raise WineError("the program did not end within %d s after a click on 終了" % STEP_TIMEOUT)
+        if rc != 0:
+            failures.append("the program ended with exit code %d after 終了" % rc)
+        check_export(lesson, exe, desktop_dir, failures)
+    except (WineError, subprocess.SubprocessError, OSError) as e:
+        failures.append(str(e))
+    finally:
+        if lesson:
+            lesson.stop()
+    for failure in failures:
+        print("FAILED:", failure)
+    print("Windows lesson under Wine:", "FAILED" if failures else "ok", "; screenshots in", out_dir)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

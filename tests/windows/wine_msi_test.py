@@ -1,0 +1,159 @@
+#!/usr/bin/python3
+"""The Windows installer under Wine, in the shared prefix.
+
+Installs the MSI silently (msiexec /i ... /qn) and checks that the program,
+its licence and the Start-menu shortcut are in place and the program is in
+the list of installed programs with the project's version; starts the
+installed program on a private Xvfb and closes it with Alt+F4 (exit code 0).
+Then installs a package of a newer version, built by wixl from the same
+sources, which must replace the first (one entry, the newer version), and
+uninstalls it (msiexec /x ... /qn), which must remove all of it.
+
+Usage: wine_msi_test.py PREFIX MSI_FILE MSI_SOURCE_DIR VERSION OUT_DIR
+"""
+
+import os
+import pwd
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from wine import WineError, Xvfb, die_with_parent, unix_path, wine64, wine_env, wine_run, wineserver_end
+
+PROGRAM = r"C:\Program Files\Mordune\mordune.exe"
+LICENSE = r"C:\Program Files\Mordune\LICENSE.txt"
+# The Start-menu entry: in the common Start menu, where Windows puts it for
+# a per-machine package; Wine's installer puts it in the user's.
+SHORTCUTS = (r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Mordune.lnk",
+             r"C:\users\%s\AppData\Roaming\Microsoft\Windows\Start Menu\Programs\Mordune.lnk")
+UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
+
+
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def installed_entries(prefix):
+    """The installed programs named Mordune: {key: {value name: data}}."""
+    res = wine_run(prefix, ["reg", "query", UNINSTALL, "/s"])
+    entries, key = {}, None
+    for line in res.stdout.decode("utf-8", errors="replace").splitlines():
+        if line.startswith("HKEY_"):
+            key = line.strip()
+            entries[key] = {}
+        elif key and line.strip():
+            parts = line.strip().split(None, 2)
+            if len(parts) == 3:
+                entries[key][parts[0]] = parts[2]
+    return {k: v for k, v in entries.items() if v.get("DisplayName") == "Mordune"}
+
+
+def msiexec(prefix, *args):
+    res = wine_run(prefix, ["msiexec"] + list(args), timeout=180)
+    if res.returncode != 0:
+        raise WineError("msiexec %s ended with code %d: %s" % (" ".join(args), res.returncode,
+                                                               res.stderr.decode(errors="replace")[-2000:]))
+
+
+def newer_package(source_dir, version, scratch):
+    """The same package at the next patch version."""
+    major, minor, patch = (int(v) for v in version.split("."))
+    newer = "%d.%d.%d" % (major, minor, patch + 1)
+    folder = os.path.join(scratch, "msi")
+    shutil.copytree(source_dir, folder)
+    out = os.path.join(scratch, "mordune-newer.msi")
+    subprocess.run(["wixl", "-a", "x64", "-D", "Version=" + newer, "-o", out, "mordune.wxs"], cwd=folder,
+                   check=True, capture_output=True, timeout=120)
+    return out, newer
+
+
+def shortcuts(prefix):
+    """The Start-menu entries found."""
+    user = pwd.getpwuid(os.getuid()).pw_name
+    paths = (SHORTCUTS[0], SHORTCUTS[1] % user)
+    return [p for p in paths if os.path.isfile(unix_path(prefix, p))]
+
+
+def check_installed(prefix, version, failures, when):
+    for path in (PROGRAM, LICENSE):
+        if not os.path.isfile(unix_path(prefix, path)):
+            failures.append("%s: %s is missing" % (when, path))
+    if len(shortcuts(prefix)) != 1:
+        failures.append("%s: Start-menu entries %s, expected one" % (when, shortcuts(prefix)))
+    entries = installed_entries(prefix)
+    versions = sorted(e.get("DisplayVersion") for e in entries.values())
+    if versions != [version]:
+        failures.append("%s: installed programs named Mordune have the versions %s, expected [%s]"
+                        % (when, versions, version))
+
+
+def start_installed(prefix, out_dir, failures):
+    """Starts the installed program, waits for its window and closes it with
+    Alt+F4."""
+    xvfb = Xvfb(1600, 1000, os.path.join(out_dir, "xvfb.log"))
+    try:
+        env = wine_env(prefix, xvfb.display)
+        log = open(os.path.join(out_dir, "installed.log"), "wb")
+        app = subprocess.Popen([wine64(), PROGRAM], env=env, stdout=log, stderr=subprocess.STDOUT,
+                               preexec_fn=die_with_parent)
+        deadline = time.monotonic() + 30
+        while True:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Kelvaro"], env=env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.split()
+            if found or app.poll() is not None or time.monotonic() > deadline:
+                break
+            time.sleep(0.2)
+        if not found:
+            failures.append("the installed program showed no window (exit code %s)" % app.poll())
+        else:
+            time.sleep(1.0)
+            subprocess.run(["xdotool", "key", "alt+F4"], env=env, timeout=30)
+            try:
+                rc = app.wait(timeout=30)
+                if rc != 0:
+                    failures.append("the installed program ended with exit code %d after Alt+F4" % rc)
+            except subprocess.TimeoutExpired:
+                failures.append("the installed program did not end after Alt+F4")
+        log.close()
+    finally:
+        wineserver_end(prefix)
+        xvfb.stop()
+
+
+def main():
+    if len(sys.argv) != 6:
+        print(__doc__)
+        return 2
+    prefix, msi, source_dir, version, out_dir = sys.argv[1:]
+    prefix = os.path.abspath(prefix)
+    os.makedirs(out_dir, exist_ok=True)
+    failures = []
+    try:
+        with tempfile.TemporaryDirectory(prefix="mordune-msi-") as scratch:
+            wineserver_end(prefix)
+            msiexec(prefix, "/i", windows_path(msi), "/qn")
+            check_installed(prefix, version, failures, "installed")
+            start_installed(prefix, out_dir, failures)
+            newer_msi, newer = newer_package(source_dir, version, scratch)
+            msiexec(prefix, "/i", windows_path(newer_msi), "/qn")
+            check_installed(prefix, newer, failures, "upgraded")
+            msiexec(prefix, "/x", windows_path(newer_msi), "/qn")
+            for path in [PROGRAM, LICENSE] + shortcuts(prefix):
+                if os.path.exists(unix_path(prefix, path)):
+                    failures.append("uninstalled: %s is still there" % path)
+            if installed_entries(prefix):
+                failures.append("uninstalled: Mordune is still in the list of installed programs")
+    except (WineError, subprocess.SubprocessError, OSError) as e:
+        failures.append(str(e))
+    finally:
+        wineserver_end(prefix)
+    for failure in failures:
+        print("FAILED:", failure)
+    print("MSI under Wine:", "FAILED" if failures else "ok")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
