@@ -90,6 +90,15 @@ def die_with_parent():
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
+def program_output(outdir):
+    """What the program wrote into its log in outdir, or nothing."""
+    try:
+        with open(os.path.join(outdir, "mordune.log"), "rb") as f:
+            return f.read().decode(errors="replace")
+    except OSError:
+        return ""
+
+
 def stop_processes(*procs):
     """Ends the processes that run, in order: politely, then by force."""
     for proc in procs:
@@ -231,11 +240,7 @@ class Session:
                                     preexec_fn=die_with_parent)
 
     def app_output(self):
-        try:
-            with open(os.path.join(self.outdir, "mordune.log"), "rb") as f:
-                return f.read().decode(errors="replace")
-        except OSError:
-            return ""
+        return program_output(self.outdir)
 
     def stop(self):
         stop_processes(self.app, self.wm, self.xvfb)

@@ -104,11 +104,7 @@ class Compositor:
                               % (self.app.returncode, self.app_output()))
 
     def app_output(self):
-        try:
-            with open(os.path.join(self.outdir, "mordune.log"), "rb") as f:
-                return f.read().decode(errors="replace")
-        except OSError:
-            return ""
+        return e2e.program_output(self.outdir)
 
     def capture(self):
         for old in glob.glob(os.path.join(self.shots, "*.png")):

@@ -2,8 +2,7 @@
 // model says: hidden controls, bounds, bevels, colours, captions and the
 // window's minimum size.
 
-#include "contract/backend_contract.h"
-#include "model/component_fixture.h"
+#include "contract/contract_form.h"
 #include "qt_backend.h"
 
 #include <QApplication>
@@ -60,42 +59,22 @@ private:
     std::map<const TControl*, QImage> grabs_;
 };
 
-std::string Report(const std::vector<TContractFailure>& failures) {
-    std::string s;
-    for (const TContractFailure& f : failures) s += f.caseName + ": " + f.what + "\n";
-    return s;
-}
-
 TEST(BackendContractTest, TheQtBackendShowsWhatTheModelSays) {
     TTestForm form;
-    form.Load(kTestFormDescription);
-    form.SetMinimumClientSize(300, 200);
-    TFont mincho;
-    mincho.Name = "ＭＳ Ｐ明朝";
-    mincho.Size = 18;
-    form.Top1->SetFont(mincho);
-    form.Top1->SetColor(clWhite);
-    form.Top1->SetAlignment(taLeftJustify);
-    form.Top1->SetCaption("問題：\u3000長方形ABCDの面積の値と辺CDの長さの値はどちらが大きいでしょうか？");
-    form.Top2->SetFont(mincho);
-    form.Top2->SetBevelOuter(bvLowered);
-    form.Top2->SetCaption("結論：\u3000２組の長方形");
-    form.Foot->SetBevelOuter(bvRaised);
+    PrepareContractForm(form);
     form.Show();
     QApplication::processEvents();
     QApplication::setActiveWindow(QtWidget(&form));
     QApplication::processEvents();
 
-    // At the design size, where the question is set smaller; narrower,
-    // where it wraps; and wide, where it is set in its own size.
-    for (const auto& [width, lines] : {std::pair{737, 1}, std::pair{420, 2}, std::pair{1500, 1}}) {
-        QtWidget(&form)->resize(width, 427);
+    for (const auto& [width, lines] : kContractWidths) {
+        QtWidget(&form)->resize(width, kContractHeight);
         QApplication::processEvents();
         ASSERT_EQ(form.Width(), width);
-        ASSERT_EQ(form.Top1->CaptionLayout().lines.size(), static_cast<std::size_t>(lines)) << width;
+        ASSERT_EQ(form.Top1->CaptionLayout().lines.size(), lines) << width;
         QtProbe probe(form);
         const std::vector<TContractFailure> failures = CheckBackendContract(form, probe);
-        EXPECT_TRUE(failures.empty()) << "at width " << width << ":\n" << Report(failures);
+        EXPECT_TRUE(failures.empty()) << "at width " << width << ":\n" << ContractReport(failures);
     }
 }
 

@@ -2,8 +2,7 @@
 // model says: hidden controls, bounds, bevels, colours, captions and the
 // window's minimum size, looked at through the system's own calls.
 
-#include "contract/backend_contract.h"
-#include "model/component_fixture.h"
+#include "contract/contract_form.h"
 #include "win32_backend.h"
 
 #include <gtest/gtest.h>
@@ -129,12 +128,6 @@ private:
     std::map<const TControl*, Grabbed> grabs_;
 };
 
-std::string Report(const std::vector<TContractFailure>& failures) {
-    std::string s;
-    for (const TContractFailure& f : failures) s += f.caseName + ": " + f.what + "\n";
-    return s;
-}
-
 // Gives the form's window the client size width x height.
 void ResizeClient(const TForm& form, int width, int height) {
     HWND window = WindowOf(form);
@@ -147,31 +140,17 @@ void ResizeClient(const TForm& form, int width, int height) {
 
 TEST(Win32BackendContractTest, TheWin32BackendShowsWhatTheModelSays) {
     TTestForm form;
-    form.Load(kTestFormDescription);
-    form.SetMinimumClientSize(300, 200);
-    TFont mincho;
-    mincho.Name = "ＭＳ Ｐ明朝";
-    mincho.Size = 18;
-    form.Top1->SetFont(mincho);
-    form.Top1->SetColor(clWhite);
-    form.Top1->SetAlignment(taLeftJustify);
-    form.Top1->SetCaption("問題：\u3000長方形ABCDの面積の値と辺CDの長さの値はどちらが大きいでしょうか？");
-    form.Top2->SetFont(mincho);
-    form.Top2->SetBevelOuter(bvLowered);
-    form.Top2->SetCaption("結論：\u3000２組の長方形");
-    form.Foot->SetBevelOuter(bvRaised);
+    PrepareContractForm(form);
     form.Show();
     ProcessMessages();
 
-    // At the design size, where the question is set smaller; narrower,
-    // where it wraps; and wide, where it is set in its own size.
-    for (const auto& [width, lines] : {std::pair{737, 1}, std::pair{420, 2}, std::pair{1500, 1}}) {
-        ResizeClient(form, width, 427);
+    for (const auto& [width, lines] : kContractWidths) {
+        ResizeClient(form, width, kContractHeight);
         ASSERT_EQ(form.Width(), width);
-        ASSERT_EQ(form.Top1->CaptionLayout().lines.size(), static_cast<std::size_t>(lines)) << width;
+        ASSERT_EQ(form.Top1->CaptionLayout().lines.size(), lines) << width;
         Win32Probe probe(form);
         const std::vector<TContractFailure> failures = CheckBackendContract(form, probe);
-        EXPECT_TRUE(failures.empty()) << "at width " << width << ":\n" << Report(failures);
+        EXPECT_TRUE(failures.empty()) << "at width " << width << ":\n" << ContractReport(failures);
     }
 }
 
