@@ -1,6 +1,7 @@
 #include "handout_export.h"
 
-#include "file_output.h"
+#include "backend.h"
+#include "errors.h"
 #include "step_export.h"
 
 void WriteHandout(TFormMain& form, THandoutWriter& writer) {
@@ -24,7 +25,9 @@ void WriteHandout(TFormMain& form, THandoutWriter& writer) {
 }
 
 void ExportHandout(TFormMain& form, const std::string& path) {
-    CreateFolderFor(path);
-    const std::unique_ptr<THandoutWriter> writer = CreatePdfHandout(path, form.Caption());
+    TFileService& files = Backend().Files();
+    files.CreateFolderFor(path);
+    const std::unique_ptr<THandoutWriter> writer = files.CreatePdfHandout(path, form.Caption());
+    if (!writer) throw Exception("Cannot write " + path + ": this program writes no PDF handouts");
     WriteHandout(form, *writer);
 }

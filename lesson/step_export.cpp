@@ -1,12 +1,12 @@
 #include "step_export.h"
 
-#include "bitmap_file.h"
-#include "file_output.h"
+#include "backend.h"
 
 #include <cstdio>
 
 std::vector<std::string> ExportSteps(TFormMain& form, const std::string& dir) {
-    CreateFolder(dir);
+    TFileService& files = Backend().Files();
+    files.CreateFolder(dir);
     // The first layout creates the surface and draws scene 0, step 0.
     form.LayOutWithoutWindow(kExportWidth, kExportHeight);
     std::vector<std::string> written;
@@ -16,7 +16,7 @@ std::vector<std::string> ExportSteps(TFormMain& form, const std::string& dir) {
             char name[32];
             std::snprintf(name, sizeof name, "pass%d-step%02d.png", pass, step);
             const std::string path = dir + "/" + name;
-            SaveBitmapPng(form.Image()->Canvas().Bitmap(), path);
+            files.SaveBitmapPng(form.Image()->Canvas().Bitmap(), path);
             written.push_back(path);
         }
     }

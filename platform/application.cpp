@@ -5,9 +5,14 @@
 #include "form.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 TApplication* gApplication = nullptr;
+// How many handlers are running, one inside another, and the work that
+// waits for the outermost to end.
+int gDispatchDepth = 0;
+std::vector<std::function<void()>> gAfterEvent;
 }  // namespace
 
 TApplication* Application() { return gApplication; }
@@ -55,6 +60,7 @@ void Dispatch(const std::function<void()>& handler) {
         if (TApplication* app = Application()) app->ShowError(message);
         else std::fprintf(stderr, "%s\n", message.c_str());
     };
+    ++gDispatchDepth;
     try {
         handler();
     } catch (const std::exception& e) {
@@ -62,4 +68,16 @@ void Dispatch(const std::function<void()>& handler) {
     } catch (...) {
         show("Unknown error");
     }
+    if (--gDispatchDepth > 0 || gAfterEvent.empty()) return;
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(gAfterEvent);
+    for (const std::function<void()>& action : waiting) Dispatch(action);
+}
+
+void AfterEvent(std::function<void()> action) {
+    if (gDispatchDepth == 0) {
+        Dispatch(action);
+        return;
+    }
+    gAfterEvent.push_back(std::move(action));
 }

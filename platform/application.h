@@ -53,3 +53,8 @@ TApplication* Application();
 
 // Runs a handler; a raised error is shown and the program goes on.
 void Dispatch(const std::function<void()>& handler);
+
+// Runs `action` once the handler that is running now, and every handler it
+// runs, has ended; at once when no handler is running. Work that follows
+// many changes (a layout after several captions) is done once this way.
+void AfterEvent(std::function<void()> action);

@@ -1,19 +1,22 @@
 #pragma once
 // The seam between the component model and what it runs on. A backend makes
-// the native peers of forms and controls, runs the event loop, shows the
-// error box and measures the screen; the canvas's text comes through its
-// TTextRasterizer. One backend is in use at a time, set before the first
-// control is made.
+// the native peers of forms and controls, one typed call per kind, runs the
+// event loop, shows the error box, measures the screen and writes the
+// program's files; the canvas's text comes through its TTextRasterizer. One
+// backend is in use at a time, set before the first control is made.
 
+#include "file_service.h"
 #include "peer.h"
 
 #include <memory>
 #include <string>
 
 class TForm;
-class TControl;
-
-enum class TPeerKind { Panel, Button, Image, TrackBar, ScrollBar };
+class TPanel;
+class TButton;
+class TImage;
+class TTrackBar;
+class TScrollBar;
 
 class TBackend {
 public:
@@ -29,8 +32,17 @@ public:
     // The screen area a window may take.
     virtual TRect ScreenArea() const = 0;
 
+    // The peers, one kind each. A peer reports its control's input through
+    // the control's own operations.
     virtual std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) = 0;
-    virtual std::unique_ptr<TControlPeer> CreatePeer(TPeerKind kind, TControl& control) = 0;
+    virtual std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel) = 0;
+    virtual std::unique_ptr<TButtonPeer> CreateButtonPeer(TButton& button) = 0;
+    virtual std::unique_ptr<TImagePeer> CreateImagePeer(TImage& image) = 0;
+    virtual std::unique_ptr<TRangedPeer> CreateTrackBarPeer(TTrackBar& trackBar) = 0;
+    virtual std::unique_ptr<TRangedPeer> CreateScrollBarPeer(TScrollBar& scrollBar) = 0;
+
+    // The files the program writes, as this backend writes them.
+    virtual TFileService& Files() = 0;
 };
 
 TBackend& Backend();

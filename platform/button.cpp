@@ -3,14 +3,14 @@
 #include "application.h"
 #include "backend.h"
 
-TButton::TButton(TWinControl* owner) : TWinControl(owner, Backend().CreatePeer(TPeerKind::Button, *this)) {
-    TabStop = true;
+TButton::TButton(TWinControl* owner) : TWinControl(owner, Backend().CreateButtonPeer(*this)) {
+    SetTabStop(true);
     SetBounds(0, 0, 75, 25);
 }
 
 void TButton::SetCaption(const std::string& caption) {
     caption_ = caption;
-    Peer()->SetText(caption);
+    static_cast<TButtonPeer*>(Peer())->SetCaption(caption);
 }
 
 void TButton::Click() {

@@ -121,3 +121,16 @@ TCaptionLayout FitCaption(const std::string& caption, const TFont& font, int32_t
     layout.lines = Wrap(Characters(caption), layout.font, width);
     return layout;
 }
+
+void PlaceCaption(TCaptionLayout& layout, const TRect& room) {
+    layout.places.clear();
+    if (layout.lines.size() == 1) {
+        layout.places.push_back(room);
+        return;
+    }
+    int32_t top = room.Top + (room.Height() - CaptionHeight(layout)) / 2;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        layout.places.push_back(TRect{room.Left, top, room.Right, top + layout.lineHeight});
+        top += layout.lineHeight;
+    }
+}

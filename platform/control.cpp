@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
-TControl::TControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer) : peer_(std::move(peer)) {
+TControl::TControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer) : peer_(std::move(peer)), owner_(owner) {
     peer_->SetVisible(false);
     if (owner) owner->Adopt(this);
 }
 
 TControl::~TControl() {
+    // A control deleted before its owner leaves the owner's list, so that
+    // the owner does not delete it again.
+    if (owner_) owner_->Disown(this);
     if (parent_) parent_->RemoveChild(this);
 }
 
@@ -24,6 +27,8 @@ void TControl::SetParent(TWinControl* parent) {
     if (parent_) {
         parent_->AddChild(this);
         ApplyGeometry();
+        UpdateEffectiveFont();
+        ParentColorChanged();
         peer_->SetVisible(visible_);
         RecordAnchors();
         parent_->Realign();
@@ -84,8 +89,28 @@ void TControl::RecordAnchors() {
 void TControl::SetFont(const TFont& font) {
     font_ = font;
     parentFont_ = false;
+    UpdateEffectiveFont();
+}
+
+void TControl::UpdateEffectiveFont() {
+    const TFont& font = EffectiveFont();
+    if (fontShown_ && font == shownFont_) return;
+    shownFont_ = font;
+    fontShown_ = true;
     peer_->SetFont(font);
     FontChanged();
+}
+
+void TWinControl::UpdateEffectiveFont() {
+    TControl::UpdateEffectiveFont();
+    for (TControl* child : children_)
+        if (child->parentFont_) child->UpdateEffectiveFont();
+}
+
+TColor TControl::ParentColor() const { return parent_ ? parent_->Color() : clBtnFace; }
+
+void TWinControl::ColorChanged() {
+    for (TControl* child : children_) child->ParentColorChanged();
 }
 
 const TFont& TControl::EffectiveFont() const {
@@ -111,13 +136,16 @@ TPoint TControl::PositionIn(const TControl* ancestor) const {
     return p;
 }
 
-TWinControl::TWinControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer) : TControl(owner, std::move(peer)) {}
+TWinControl::TWinControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer) : TControl(owner, std::move(peer)) {
+    SetTabStop(false);
+}
 
 TWinControl::~TWinControl() {
     // Owned controls go first, newest first, while this widget still exists.
     while (!owned_.empty()) {
         TControl* c = owned_.back();
         owned_.pop_back();
+        c->owner_ = nullptr;
         delete c;
     }
     // Children owned elsewhere keep their widgets: take them out of this
@@ -204,7 +232,7 @@ void TWinControl::Realign() {
 }
 
 void TWinControl::SetTabStop(bool tabStop) {
-    TabStop = tabStop;
+    tabStop_ = tabStop;
     Peer()->SetTabStop(tabStop);
 }
 

@@ -62,7 +62,8 @@ public:
     void SetFont(const TFont& font);
     const TFont& Font() const { return font_; }
     bool ParentFont() const { return parentFont_; }
-    // The font the control shows: its own, or the nearest ancestor's.
+    // The font the control shows: its own, or the nearest ancestor's. The
+    // peer is told it whenever it changes, by either.
     const TFont& EffectiveFont() const;
 
     // Position of this control's top-left corner in the given ancestor.
@@ -85,14 +86,23 @@ protected:
     // backend's peer shows.
     TControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer);
     virtual void BoundsChanged() {}
+    // The effective font changed (and the peer has been told).
     virtual void FontChanged() {}
+    // The parent's colour changed, or the parent did.
+    virtual void ParentColorChanged() {}
     // Moves the peer to the control's bounds.
     virtual void ApplyGeometry();
+    // Tells the peer the effective font where it changed, and does the same
+    // for the children that inherit it.
+    virtual void UpdateEffectiveFont();
+    // The colour of the nearest ancestor that has one.
+    TColor ParentColor() const;
 
 private:
     friend class TWinControl;
     friend class TForm;
     std::unique_ptr<TControlPeer> peer_;
+    TWinControl* owner_ = nullptr;
     TWinControl* parent_ = nullptr;
     TAlign align_ = alNone;
     TAnchors anchors_ = akLeft | akTop;
@@ -100,6 +110,9 @@ private:
     int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     TFont font_;
     bool parentFont_ = true;
+    // The effective font the peer was last told, once told.
+    TFont shownFont_;
+    bool fontShown_ = false;
     // Distances kept by right and bottom anchors.
     int32_t anchorRight_ = 0, anchorBottom_ = 0;
     bool anchorsRecorded_ = false;
@@ -111,7 +124,14 @@ class TWinControl : public TControl {
 public:
     ~TWinControl() override;
 
-    bool TabStop = false;
+    // Tab stops take the focus from the keyboard; others only when clicked
+    // or told to.
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop);
+
+    // The colour the control shows, which children without one of their own
+    // show beyond what they draw.
+    virtual TColor Color() const { return clBtnFace; }
 
     const std::vector<TControl*>& Controls() const { return children_; }
 
@@ -121,10 +141,6 @@ public:
     // Recomputes the places of aligned and anchored children.
     void Realign();
 
-    // Tab stops take the focus from the keyboard; others only when clicked
-    // or told to.
-    void SetTabStop(bool tabStop);
-
     bool CanFocus() const;
     void SetFocus();
     bool Focused() const;
@@ -132,6 +148,9 @@ public:
 protected:
     TWinControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer);
     void BoundsChanged() override { Realign(); }
+    void UpdateEffectiveFont() override;
+    // Tells the children that the colour they show beyond themselves changed.
+    void ColorChanged();
 
 private:
     friend class TControl;
@@ -141,6 +160,7 @@ private:
     void RemoveChild(TControl* child);
 
     bool realigning_ = false;
+    bool tabStop_ = false;
     std::vector<TControl*> children_;
     std::vector<TControl*> owned_;  // deleted with this control, newest first
 };

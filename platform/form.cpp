@@ -12,16 +12,22 @@ TForm::TForm() : TWinControl(nullptr, Backend().CreateFormPeer(*this)) { SetColo
 
 TFormPeer& TForm::Window() const { return static_cast<TFormPeer&>(*Peer()); }
 
+TForm* FormOf(TControl* control) {
+    while (control && control->Parent()) control = control->Parent();
+    return dynamic_cast<TForm*>(control);
+}
+
 TForm::~TForm() = default;
 
 void TForm::SetCaption(const std::string& caption) {
     caption_ = caption;
-    Window().SetText(caption);
+    Window().SetCaption(caption);
 }
 
 void TForm::SetColor(TColor color) {
     color_ = color;
     Window().SetColor(color);
+    ColorChanged();
 }
 
 void TForm::SetClientSize(int32_t width, int32_t height) {
@@ -57,7 +63,7 @@ std::vector<TWinControl*> TabStops(const TWinControl* root) {
     std::vector<TWinControl*> all, stops;
     CollectTabOrder(root, all);
     for (TWinControl* wc : all)
-        if (wc->TabStop && wc->CanFocus()) stops.push_back(wc);
+        if (wc->TabStop() && wc->CanFocus()) stops.push_back(wc);
     return stops;
 }
 
@@ -118,10 +124,33 @@ void TForm::ApplyGeometry() {
     // geometry is applied when the window is shown.
 }
 
-void TForm::LayOutWithoutWindow(int32_t width, int32_t height) {
+void TForm::LayOut(int32_t width, int32_t height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
+    // Captions set anew on the way are followed at the end.
+    layingOut_ = true;
+    if (TCompactLayout::Suits(*this, width_, height_)) compact_.Enter(*this);
+    else compact_.Leave();
     Realign();
+    if (compact_.Arrange()) Realign();
+    layingOut_ = false;
+}
+
+void TForm::CaptionHeightChanged() {
+    // The compact layout grows text panels to their captions. A handler
+    // may set several captions: the form is arranged once, after it.
+    if (!compact_.Active() || arrangePending_ || layingOut_) return;
+    arrangePending_ = true;
+    AfterEvent([this] {
+        arrangePending_ = false;
+        if (!compact_.Arrange()) return;
+        Realign();
+        if (OnResize && (placed_ || !shown_)) OnResize(this);
+    });
+}
+
+void TForm::LayOutWithoutWindow(int32_t width, int32_t height) {
+    LayOut(width, height);
     if (OnResize) Dispatch([this] { OnResize(this); });
 }
 
@@ -130,9 +159,7 @@ void TForm::WindowResized(int32_t width, int32_t height) {
     const TRect g = Window().Geometry();
     left_ = g.Left;
     top_ = g.Top;
-    width_ = width;
-    height_ = height;
-    Realign();
+    LayOut(width, height);
     if (placed_ && OnResize) Dispatch([this] { OnResize(this); });
 }
 

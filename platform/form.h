@@ -3,6 +3,7 @@
 // from a form description (see form_loader.h); OnCreate is raised after it
 // has been loaded. OnResize is raised after the controls have been realigned.
 
+#include "compact_layout.h"
 #include "control.h"
 
 #include <functional>
@@ -10,6 +11,13 @@
 #include <string>
 
 enum TPosition { poDesigned, poScreenCenter };
+
+// How the form lays its controls out at a size. lpDesigned is the form
+// description's own layout. lpCompact is the layout for small screens (see
+// compact_layout.h), which the form takes where its window is narrower than
+// its least width or taller than it is wide: a phone, a tablet held upright,
+// a portrait monitor. The form chooses on every resize, whatever shows it.
+enum TLayoutPolicy { lpDesigned, lpCompact };
 
 class TForm : public TWinControl {
 public:
@@ -25,8 +33,14 @@ public:
     TPosition Position = poDesigned;
     bool KeyPreview = false;
 
-    TColor Color() const { return color_; }
+    TColor Color() const override { return color_; }
     void SetColor(TColor color);
+
+    // The layout the form took at its present size.
+    TLayoutPolicy LayoutPolicy() const { return compact_.Active() ? lpCompact : lpDesigned; }
+    // Called by a panel whose caption now takes another height: a layout
+    // that sizes panels by their captions follows it.
+    void CaptionHeightChanged();
 
     // The size of the client area in the normal window state.
     void SetClientSize(int32_t width, int32_t height);
@@ -105,6 +119,9 @@ private:
     // The window that shows the form.
     TFormPeer& Window() const;
     void MoveFocus(bool forward, bool tabStopsOnly);
+    // Takes the layout policy that the size asks for and lays the controls
+    // out at it.
+    void LayOut(int32_t width, int32_t height);
 
     std::string caption_;
     TWindowState windowState_ = wsNormal;
@@ -113,8 +130,14 @@ private:
     int32_t minWidth_ = 0, minHeight_ = 0;
     bool shown_ = false;
     bool placed_ = false;
+    TCompactLayout compact_;
+    bool arrangePending_ = false;
+    bool layingOut_ = false;
     std::map<std::string, std::function<bool(TControl*)>> fields_;
     std::map<std::string, TNotifyEvent> notifyMethods_;
     std::map<std::string, TKeyEvent> keyMethods_;
     std::map<std::string, TScrollEvent> scrollMethods_;
 };
+
+// The form that holds a control, or null.
+TForm* FormOf(TControl* control);

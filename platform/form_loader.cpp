@@ -289,10 +289,6 @@ private:
             return p.SetAlignment(Enum<TAlignment>(
                 v, {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}},
                 line));
-        if (prop == "TabStop") {
-            p.TabStop = Bool(v, line);
-            return;
-        }
         Fail(line, "unknown property " + prop + " of " + p.Name);
     }
 
@@ -303,9 +299,10 @@ private:
         if (prop == "Orientation")
             return t.SetOrientation(
                 Enum<TTrackBarOrientation>(v, {{"trHorizontal", trHorizontal}, {"trVertical", trVertical}}, line));
+        if (prop == "LineSize") return t.SetLineSize(Int(v, line));
+        if (prop == "PageSize") return t.SetPageSize(Int(v, line));
         // Look of the scale only; the layer draws a plain slider.
-        if (prop == "PageSize" || prop == "LineSize" || prop == "Frequency" || prop == "ThumbLength" ||
-            prop == "SelStart" || prop == "SelEnd") {
+        if (prop == "Frequency" || prop == "ThumbLength" || prop == "SelStart" || prop == "SelEnd") {
             Int(v, line);
             return;
         }
@@ -320,7 +317,9 @@ private:
         if (prop == "Position") return s.SetPosition(Int(v, line));
         if (prop == "Kind")
             return s.SetKind(Enum<TScrollBarKind>(v, {{"sbHorizontal", sbHorizontal}, {"sbVertical", sbVertical}}, line));
-        if (prop == "PageSize") { Int(v, line); return; }
+        if (prop == "SmallChange") return s.SetSmallChange(Int(v, line));
+        if (prop == "LargeChange") return s.SetLargeChange(Int(v, line));
+        if (prop == "PageSize") return s.SetPageSize(Int(v, line));
         Fail(line, "unknown property " + prop + " of " + s.Name);
     }
 

@@ -31,8 +31,3 @@ public:
     // path; a writer destroyed without Finish leaves nothing behind.
     virtual void Finish() = 0;
 };
-
-// A writer of an A4 landscape PDF at `path` with the document title `title`;
-// the folder must exist. A file that cannot be written raises an Exception
-// that names it and the system's reason.
-std::unique_ptr<THandoutWriter> CreatePdfHandout(const std::string& path, const std::string& title);

@@ -1,12 +1,15 @@
 #include "image.h"
 
+#include "application.h"
 #include "backend.h"
 
 #include <algorithm>
 #include <cmath>
 
 TImage::TImage(TWinControl* owner, TPoint minimumBitmap)
-    : TControl(owner, Backend().CreatePeer(TPeerKind::Image, *this)), minimumBitmap_(minimumBitmap) {
+    : TControl(owner, Backend().CreateImagePeer(*this)), minimumBitmap_(minimumBitmap) {
+    ImagePeer().SetBitmap(nullptr, 1.0);
+    ImagePeer().SetBackground(ParentColor());
     SetBounds(0, 0, 105, 105);
 }
 
@@ -16,10 +19,21 @@ TCanvas& TImage::Canvas() {
     if (!canvas_) {
         canvas_ = std::make_unique<TCanvas>(std::max({Width(), minimumBitmap_.X, 1}),
                                             std::max({Height(), minimumBitmap_.Y, 1}));
-        canvas_->OnChange = [this](const TRect& r) { Peer()->Repaint(r); };
+        canvas_->OnChange = [this](const TRect& r) { ImagePeer().BitmapChanged(r); };
+        ShowBitmap();
     }
     return *canvas_;
 }
+
+void TImage::ShowBitmap() {
+    if (!canvas_) return;
+    const double scale = DisplayScale();
+    if (scale == shownScale_) return;
+    shownScale_ = scale;
+    ImagePeer().SetBitmap(&canvas_->Bitmap(), scale);
+}
+
+void TImage::ParentColorChanged() { ImagePeer().SetBackground(ParentColor()); }
 
 double TImage::DisplayScale() const {
     if (!canvas_) return 1.0;
@@ -36,4 +50,19 @@ TPoint TImage::BitmapPixelAt(double x, double y) const {
         return static_cast<int32_t>(std::clamp(p, -2147483648.0, 2147483647.0));
     };
     return Point(pixel(x), pixel(y));
+}
+
+void TImage::MouseDown(TMouseButton button, TShiftState shift, double x, double y) {
+    const TPoint p = BitmapPixelAt(x, y);
+    if (OnMouseDown) Dispatch([&] { OnMouseDown(this, button, shift, p.X, p.Y); });
+}
+
+void TImage::MouseMove(TShiftState shift, double x, double y) {
+    const TPoint p = BitmapPixelAt(x, y);
+    if (OnMouseMove) Dispatch([&] { OnMouseMove(this, shift, p.X, p.Y); });
+}
+
+void TImage::MouseUp(TMouseButton button, TShiftState shift, double x, double y) {
+    const TPoint p = BitmapPixelAt(x, y);
+    if (OnMouseUp) Dispatch([&] { OnMouseUp(this, button, shift, p.X, p.Y); });
 }

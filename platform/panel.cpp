@@ -1,6 +1,7 @@
 #include "panel.h"
 
 #include "backend.h"
+#include "form.h"
 
 #include <algorithm>
 
@@ -8,9 +9,21 @@ namespace {
 
 int BevelWidth(TBevelCut bevel) { return bevel == bvNone ? 0 : 1; }
 
+// Raised is lit above and left, lowered below and right; a space is a
+// frame in the panel's face.
+void AddFrame(std::vector<TBevelFrame>& frames, TBevelCut bevel, TColor face) {
+    switch (bevel) {
+    case bvNone: return;
+    case bvRaised: frames.push_back({kBevelHighlight, kBevelShadow}); return;
+    case bvLowered: frames.push_back({kBevelShadow, kBevelHighlight}); return;
+    case bvSpace: frames.push_back({face, face}); return;
+    }
+}
+
 }  // namespace
 
-TPanel::TPanel(TWinControl* owner) : TWinControl(owner, Backend().CreatePeer(TPeerKind::Panel, *this)) {
+TPanel::TPanel(TWinControl* owner) : TWinControl(owner, Backend().CreatePanelPeer(*this)) {
+    UpdateLook();
     SetBounds(0, 0, 185, 41);
 }
 
@@ -18,45 +31,59 @@ void TPanel::SetCaption(const std::string& caption) {
     caption_ = caption;
     // A screen reader reads the whole caption, however it is set.
     SetAccessibleName(caption);
-    FitCaptionToWidth();
-    Peer()->Repaint();
+    FitCaption();
 }
 
 void TPanel::BoundsChanged() {
     TWinControl::BoundsChanged();
-    FitCaptionToWidth();
+    FitCaption();
 }
 
-void TPanel::FitCaptionToWidth() {
-    TCaptionLayout layout = FitCaption(caption_, EffectiveFont(), ClientRect().Width());
+void TPanel::FitCaption() {
+    TCaptionLayout layout = ::FitCaption(caption_, EffectiveFont(), ClientRect().Width());
+    PlaceCaption(layout, ClientRect());
     if (layout == captionLayout_) return;
+    const bool heightChanged = CaptionHeight(layout) != CaptionHeight(captionLayout_);
     captionLayout_ = std::move(layout);
-    Peer()->SetCaptionLayout(captionLayout_);
-    Peer()->Repaint();
+    PanelPeer().SetCaption(captionLayout_);
+    // A layout that sizes panels by their captions follows the new height.
+    if (heightChanged)
+        if (TForm* form = FormOf(this)) form->CaptionHeightChanged();
+}
+
+void TPanel::UpdateLook() {
+    TPanelLook look;
+    look.face = look_.face;
+    look.alignment = look_.alignment;
+    AddFrame(look.frames, bevelOuter_, look.face);
+    AddFrame(look.frames, bevelInner_, look.face);
+    look_ = std::move(look);
+    PanelPeer().SetLook(look_);
 }
 
 void TPanel::SetColor(TColor color) {
-    color_ = color;
-    Peer()->Repaint();
+    look_.face = color;
+    UpdateLook();
+    ColorChanged();
 }
 
 void TPanel::SetBevelOuter(TBevelCut bevel) {
     bevelOuter_ = bevel;
+    UpdateLook();
     Realign();
-    FitCaptionToWidth();
-    Peer()->Repaint();
+    FitCaption();
 }
 
 void TPanel::SetBevelInner(TBevelCut bevel) {
     bevelInner_ = bevel;
+    UpdateLook();
     Realign();
-    FitCaptionToWidth();
-    Peer()->Repaint();
+    FitCaption();
 }
 
 void TPanel::SetAlignment(TAlignment alignment) {
-    alignment_ = alignment;
-    Peer()->Repaint();
+    look_.alignment = alignment;
+    UpdateLook();
 }
 
 TRect TPanel::ClientRect() const {

@@ -2,11 +2,14 @@
 // A panel: a coloured area with bevels and a caption that is vertically
 // centred. A caption too wide for the panel is set smaller, and below the
 // legible floor wrapped (see caption_fit.h), so that it is always whole.
+// The panel decides its whole look (face, bevel frames with their colours,
+// alignment, each caption line's font and place) and tells its peer.
 
 #include "control.h"
 
-enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+// The colours of a bevel's lit and shaded lines.
+inline constexpr TColor kBevelHighlight = clWhite;
+inline constexpr TColor kBevelShadow = 0xA0A0A0;
 
 class TPanel : public TWinControl {
 public:
@@ -15,7 +18,7 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 
-    TColor Color() const { return color_; }
+    TColor Color() const override { return look_.face; }
     void SetColor(TColor color);
 
     TBevelCut BevelOuter() const { return bevelOuter_; }
@@ -23,12 +26,14 @@ public:
     TBevelCut BevelInner() const { return bevelInner_; }
     void SetBevelInner(TBevelCut bevel);
 
-    TAlignment Alignment() const { return alignment_; }
+    TAlignment Alignment() const { return look_.alignment; }
     void SetAlignment(TAlignment alignment);
 
     TRect ClientRect() const override;
 
-    // How the caption is drawn at the panel's present width.
+    // What the peer shows: the look, and the caption as it is set at the
+    // panel's present size.
+    const TPanelLook& Look() const { return look_; }
     const TCaptionLayout& CaptionLayout() const { return captionLayout_; }
 
     // A panel that holds controls is a pane; one without is a piece of text,
@@ -37,17 +42,19 @@ public:
 
 protected:
     void BoundsChanged() override;
-    void FontChanged() override { FitCaptionToWidth(); }
+    void FontChanged() override { FitCaption(); }
 
 private:
-    // Sets the caption anew for the panel's width and tells the peer when
+    TPanelPeer& PanelPeer() const { return static_cast<TPanelPeer&>(*Peer()); }
+    // Sets the look anew from the properties and tells the peer.
+    void UpdateLook();
+    // Sets the caption anew for the panel's room and tells the peer when
     // that changes how it is drawn.
-    void FitCaptionToWidth();
+    void FitCaption();
 
     std::string caption_;
     TCaptionLayout captionLayout_;
-    TColor color_ = clBtnFace;
+    TPanelLook look_;
     TBevelCut bevelOuter_ = bvRaised;
     TBevelCut bevelInner_ = bvNone;
-    TAlignment alignment_ = taCenter;
 };

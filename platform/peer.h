@@ -1,17 +1,28 @@
 #pragma once
 // What a backend supplies for each control: a native peer that shows it (a
-// widget on the desktop, an element in a web page) where the component
-// model's layout puts it. The model tells its peer what changed; the peer
-// reports input back through the control's public operations.
-//
-// Operations a kind of control has no use for do nothing.
+// widget on the desktop, a window on Windows, an element in a web page)
+// where the component model's layout puts it. There is one small peer
+// interface per kind of control. The model tells its peer every property it
+// shows through these setters, whenever it changes, and the peer shows what
+// it was told: it never reads the model while painting. Input goes the other
+// way, through one operation of the control (TButton::Click,
+// TImage::MouseDown, TTrackBar::Moved, TScrollBar::Step, ...), which maps
+// and dispatches it.
 
-#include "canvas.h"
+#include "bitmap.h"
 #include "caption_fit.h"
+#include "colors.h"
 #include "graphics_types.h"
 
 #include <string>
+#include <vector>
 
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TOrientation { orHorizontal, orVertical };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+// What every peer shows.
 class TControlPeer {
 public:
     virtual ~TControlPeer() = default;
@@ -21,39 +32,82 @@ public:
     virtual void SetBounds(const TRect& bounds) = 0;
     virtual void SetVisible(bool visible) = 0;
 
+    // The font the control shows: its own, or the one it inherits.
     virtual void SetFont(const TFont& font) = 0;
-    // A button's caption; a window's title.
-    virtual void SetText(const std::string&) {}
-    // A panel's caption as it is to be drawn: its font, lines and line
-    // height, decided by the model for the panel's present width.
-    virtual void SetCaptionLayout(const TCaptionLayout&) {}
-    virtual void SetHint(const std::string&) {}
-    // The look changed as a whole (a panel's caption, colour or bevels), or
-    // in one rectangle (a picture's bitmap).
-    virtual void Repaint() {}
-    virtual void Repaint(const TRect&) {}
+    // A hint shown when the pointer rests on the control.
+    virtual void SetHint(const std::string& hint) = 0;
 
     // Keyboard focus. A control that is no tab stop takes the focus only when
     // clicked or told to.
-    virtual void SetTabStop(bool) {}
-    virtual void SetFocus() {}
-    virtual bool HasFocus() const { return false; }
+    virtual void SetTabStop(bool tabStop) = 0;
+    virtual void SetFocus() = 0;
+    virtual bool HasFocus() const = 0;
 
     // What assistive technology is told; a change is announced.
-    virtual void SetAccessibleName(const std::string&) {}
-    virtual void SetAccessibleDescription(const std::string&) {}
-
-    // Ranged controls: the range and the position, shown without an event;
-    // and the direction they run in.
-    virtual void SetRange(int32_t, int32_t, int32_t) {}
-    virtual void SetVertical(bool) {}
+    virtual void SetAccessibleName(const std::string& name) = 0;
+    virtual void SetAccessibleDescription(const std::string& description) = 0;
 };
 
-enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+// One 1-pixel bevel frame: its top and left lines in `light`, its bottom and
+// right lines in `dark`; the dark lines take the two corners where they meet
+// the light ones.
+struct TBevelFrame {
+    TColor light = clWhite;
+    TColor dark = clBlack;
+    bool operator==(const TBevelFrame&) const = default;
+};
 
-// A form's window (a page region in a browser).
+// A panel's look: its face, its bevel frames drawn inside its edge (outer
+// first), and where its caption's lines sit across their places.
+struct TPanelLook {
+    TColor face = clBtnFace;
+    std::vector<TBevelFrame> frames;
+    TAlignment alignment = taCenter;
+    bool operator==(const TPanelLook&) const = default;
+};
+
+class TPanelPeer : public TControlPeer {
+public:
+    virtual void SetLook(const TPanelLook& look) = 0;
+    // The caption as it is to be drawn: its font and lines, each line in its
+    // place, vertically centred there and aligned across it as the look says.
+    virtual void SetCaption(const TCaptionLayout& layout) = 0;
+};
+
+class TButtonPeer : public TControlPeer {
+public:
+    virtual void SetCaption(const std::string& caption) = 0;
+};
+
+// A picture: the bitmap shown at its top left at the display scale (1, or
+// less where the control is smaller than the bitmap), and the background
+// colour beyond it.
+class TImagePeer : public TControlPeer {
+public:
+    // The bitmap to show, owned by the model and alive as long as the
+    // control; null until the control has a canvas.
+    virtual void SetBitmap(const TBitmap* bitmap, double displayScale) = 0;
+    // A rectangle of the bitmap changed.
+    virtual void BitmapChanged(const TRect& r) = 0;
+    virtual void SetBackground(TColor color) = 0;
+};
+
+// Track bars and scroll bars.
+class TRangedPeer : public TControlPeer {
+public:
+    // The range and the position, shown without an event.
+    virtual void SetRange(int32_t min, int32_t max, int32_t position) = 0;
+    virtual void SetOrientation(TOrientation orientation) = 0;
+    // How far a line step and a page step move, and the thumb's share of the
+    // range (0: the native default).
+    virtual void SetSteps(int32_t line, int32_t page, int32_t thumb) = 0;
+};
+
+// A form's window (the viewport in a browser).
 class TFormPeer : public TControlPeer {
 public:
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetColor(TColor color) = 0;
     // Shows the window maximised, which on the desktop first takes the
     // screen's available area; or in the normal state at the given place;
     // or minimised.
@@ -67,5 +121,4 @@ public:
     virtual void Activate() = 0;
     virtual void Close() = 0;
     virtual void SetMinimumSize(int32_t width, int32_t height) = 0;
-    virtual void SetColor(TColor color) = 0;
 };

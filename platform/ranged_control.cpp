@@ -5,37 +5,52 @@
 
 #include <algorithm>
 
-TRangedControl::TRangedControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer)
+TRangedControl::TRangedControl(TWinControl* owner, std::unique_ptr<TRangedPeer> peer)
     : TWinControl(owner, std::move(peer)) {
-    SyncPeer();
+    SyncRange();
+    StoreOrientation(orHorizontal);
+    StoreSteps(lineStep_, pageStep_, thumb_);
 }
 
 void TRangedControl::SetMin(int32_t v) {
     min_ = v;
     max_ = std::max(max_, min_);
     position_ = std::clamp(position_, min_, max_);
-    SyncPeer();
+    SyncRange();
 }
 
 void TRangedControl::SetMax(int32_t v) {
     max_ = v;
     min_ = std::min(min_, max_);
     position_ = std::clamp(position_, min_, max_);
-    SyncPeer();
+    SyncRange();
 }
 
 bool TRangedControl::StorePosition(int32_t position) {
     position = std::clamp(position, min_, max_);
     if (position == position_) return false;
     position_ = position;
-    SyncPeer();
+    SyncRange();
     return true;
 }
 
-void TRangedControl::SyncPeer() { Peer()->SetRange(min_, max_, position_); }
+void TRangedControl::StoreOrientation(TOrientation orientation) {
+    orientation_ = orientation;
+    RangedPeer().SetOrientation(orientation);
+}
 
-TTrackBar::TTrackBar(TWinControl* owner) : TRangedControl(owner, Backend().CreatePeer(TPeerKind::TrackBar, *this)) {
-    TabStop = true;
+void TRangedControl::StoreSteps(int32_t line, int32_t page, int32_t thumb) {
+    lineStep_ = std::max(line, 1);
+    pageStep_ = std::max(page, 1);
+    thumb_ = std::max(thumb, 0);
+    RangedPeer().SetSteps(lineStep_, pageStep_, thumb_);
+}
+
+void TRangedControl::SyncRange() { RangedPeer().SetRange(min_, max_, position_); }
+
+TTrackBar::TTrackBar(TWinControl* owner) : TRangedControl(owner, Backend().CreateTrackBarPeer(*this)) {
+    SetTabStop(true);
+    StoreSteps(1, 2, 0);
     SetBounds(0, 0, 150, 45);
 }
 
@@ -46,22 +61,54 @@ void TTrackBar::SetPosition(int32_t position, TPositionNotify notify) {
     if (notify == TPositionNotify::Raise && OnChange) OnChange(this);
 }
 
-void TTrackBar::SetOrientation(TTrackBarOrientation orientation) { Peer()->SetVertical(orientation == trVertical); }
+void TTrackBar::SetOrientation(TTrackBarOrientation orientation) {
+    StoreOrientation(orientation == trVertical ? orVertical : orHorizontal);
+}
 
-TScrollBar::TScrollBar(TWinControl* owner)
-    : TRangedControl(owner, Backend().CreatePeer(TPeerKind::ScrollBar, *this)) {
-    TabStop = true;
+void TTrackBar::SetLineSize(int32_t size) { StoreSteps(size, pageStep_, thumb_); }
+
+void TTrackBar::SetPageSize(int32_t size) { StoreSteps(lineStep_, size, thumb_); }
+
+void TTrackBar::Moved(int32_t position) {
+    Dispatch([&] { SetPosition(position); });
+}
+
+TScrollBar::TScrollBar(TWinControl* owner) : TRangedControl(owner, Backend().CreateScrollBarPeer(*this)) {
+    SetTabStop(true);
     SetMin(0);
     SetMax(100);
+    StoreSteps(1, 1, 0);
     SetBounds(0, 0, 121, 17);
 }
 
 void TScrollBar::SetPosition(int32_t position) { StorePosition(position); }
 
-void TScrollBar::SetKind(TScrollBarKind kind) { Peer()->SetVertical(kind == sbVertical); }
+void TScrollBar::SetKind(TScrollBarKind kind) { StoreOrientation(kind == sbVertical ? orVertical : orHorizontal); }
+
+void TScrollBar::SetSmallChange(int32_t change) { StoreSteps(change, pageStep_, thumb_); }
+
+void TScrollBar::SetLargeChange(int32_t change) { StoreSteps(lineStep_, change, thumb_); }
+
+void TScrollBar::SetPageSize(int32_t size) { StoreSteps(lineStep_, pageStep_, size); }
+
+void TScrollBar::Step(TScrollCode code) {
+    // Far steps are kept in the Integer range before they are clamped.
+    const int64_t at = Position();
+    int64_t target = at;
+    switch (code) {
+    case scLineUp: target = at - lineStep_; break;
+    case scLineDown: target = at + lineStep_; break;
+    case scPageUp: target = at - pageStep_; break;
+    case scPageDown: target = at + pageStep_; break;
+    case scTop: target = Min(); break;
+    case scBottom: target = Max(); break;
+    default: break;
+    }
+    Scroll(code, static_cast<int32_t>(std::clamp<int64_t>(target, Min(), Max())));
+}
 
 void TScrollBar::Scroll(TScrollCode code, int32_t position) {
-    int32_t pos = std::clamp(position, min_, max_);
+    int32_t pos = std::clamp(position, Min(), Max());
     if (OnScroll) Dispatch([&] { OnScroll(this, code, pos); });
     StorePosition(pos);
 }

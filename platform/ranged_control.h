@@ -1,5 +1,9 @@
 #pragma once
 // Controls with a position in Min..Max: the track bar and the scroll bar.
+// The model keeps everything they show (range, position, orientation and
+// steps) and tells the peer; the user's moves come back through Moved
+// (a track bar) and Step and Scroll (a scroll bar), which choose the new
+// position themselves and dispatch the events.
 
 #include "control.h"
 
@@ -14,12 +18,23 @@ public:
     void SetMin(int32_t v);
     void SetMax(int32_t v);
 
+    TOrientation Orientation() const { return orientation_; }
+
 protected:
-    TRangedControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer);
+    TRangedControl(TWinControl* owner, std::unique_ptr<TRangedPeer> peer);
+    TRangedPeer& RangedPeer() const { return static_cast<TRangedPeer&>(*Peer()); }
     // Stores the position clamped to Min..Max; returns whether it changed.
     bool StorePosition(int32_t position);
-    void SyncPeer();
+    void StoreOrientation(TOrientation orientation);
+    // Tells the peer how far its steps move: a line, a page, and the thumb's
+    // share of the range.
+    void StoreSteps(int32_t line, int32_t page, int32_t thumb);
+    int32_t lineStep_ = 1, pageStep_ = 1, thumb_ = 0;
+
+private:
+    void SyncRange();
     int32_t min_ = 0, max_ = 10, position_ = 0;
+    TOrientation orientation_ = orHorizontal;
 };
 
 enum TTrackBarOrientation { trHorizontal, trVertical };
@@ -31,8 +46,17 @@ public:
     // A different value raises OnChange at once, nested in the assignment.
     void SetPosition(int32_t position, TPositionNotify notify = TPositionNotify::Raise);
     void SetOrientation(TTrackBarOrientation orientation);
+    // How far the arrow keys and Page Up and Page Down move the thumb.
+    int32_t LineSize() const { return lineStep_; }
+    int32_t PageSize() const { return pageStep_; }
+    void SetLineSize(int32_t size);
+    void SetPageSize(int32_t size);
 
     TNotifyEvent OnChange;
+
+    // The user moved the thumb to `position`: an assignment, through the
+    // application's dispatcher.
+    void Moved(int32_t position);
 };
 
 enum TScrollBarKind { sbHorizontal, sbVertical };
@@ -43,10 +67,25 @@ public:
 
     // Clamps to Min..Max; an assignment raises no event.
     void SetPosition(int32_t position);
+    TScrollBarKind Kind() const { return Orientation() == orVertical ? sbVertical : sbHorizontal; }
     void SetKind(TScrollBarKind kind);
+    // A line step (the arrows), a page step (a click beside the thumb), and
+    // the thumb's share of the range.
+    int32_t SmallChange() const { return lineStep_; }
+    int32_t LargeChange() const { return pageStep_; }
+    int32_t PageSize() const { return thumb_; }
+    void SetSmallChange(int32_t change);
+    void SetLargeChange(int32_t change);
+    void SetPageSize(int32_t size);
 
     // Raised by the user's scrolling with the scroll code.
     TScrollEvent OnScroll;
-    // Raises OnScroll as a user's scroll would, through the dispatcher.
+    // The user stepped: scLineUp and scLineDown move by SmallChange, scPageUp
+    // and scPageDown by LargeChange, scTop and scBottom to the ends, and
+    // scEndScroll ends a scroll where it is. Raises OnScroll through the
+    // dispatcher with the new position, which the handler may change.
+    void Step(TScrollCode code);
+    // The user dragged the thumb to `position` (scTrack), let it go there
+    // (scPosition), or raised another code with its position; as Step.
     void Scroll(TScrollCode code, int32_t position);
 };

@@ -3,7 +3,7 @@
 
 #include "qt_backend.h"
 
-#include "accessibility.h"
+#include "qt_accessibility.h"
 #include "button.h"
 #include "image.h"
 #include "panel.h"

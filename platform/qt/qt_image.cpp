@@ -4,7 +4,7 @@
 #include "image.h"
 
 #include "application.h"
-#include "key_map.h"
+#include "qt_keys.h"
 #include "qt_peer.h"
 
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 // The Qt peers: each shows one control of the component model as a widget.
 // Internal to the Qt backend.
 
-#include "accessibility.h"
+#include "qt_accessibility.h"
 #include "control.h"
 #include "peer.h"
 #include "qt_convert.h"

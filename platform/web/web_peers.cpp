@@ -4,7 +4,7 @@
 #include "form.h"
 #include "image.h"
 #include "panel.h"
-#include "web_compact_layout.h"
+#include "compact_layout.h"
 #include "web_page.h"
 
 #include <algorithm>

@@ -31,19 +31,12 @@ bool HiddenByModel(const TControl& c) {
 
 TColor Rgb(TColor c) { return ColorToRgb(c) & 0xFFFFFF; }
 
-constexpr TColor kBevelLight = 0xFFFFFF, kBevelDark = 0xA0A0A0;
-
 // The colours of a panel's outer bevel at its top-left and bottom-right
-// corners, as the model's bevel kinds say.
+// corners, as the model's look says.
 std::pair<TColor, TColor> BevelCorners(const TPanel& panel) {
-    const TColor face = Rgb(panel.Color());
-    switch (panel.BevelOuter()) {
-    case bvRaised: return {kBevelLight, kBevelDark};
-    case bvLowered: return {kBevelDark, kBevelLight};
-    case bvSpace:
-    case bvNone: break;
-    }
-    return {face, face};
+    const TPanelLook& look = panel.Look();
+    if (look.frames.empty()) return {Rgb(look.face), Rgb(look.face)};
+    return {Rgb(look.frames.front().light), Rgb(look.frames.front().dark)};
 }
 
 class Table {

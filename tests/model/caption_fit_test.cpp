@@ -80,7 +80,7 @@ TEST_F(CaptionFitTest, APanelFitsItsCaptionToItsWidth) {
     form.LayOutWithoutWindow(1600, 1000);
     EXPECT_EQ(PeerOf(panel).caption.font.PixelHeight(), 24) << "wide enough again: the font's own size";
 
-    form.LayOutWithoutWindow(400, 427);
+    form.LayOutWithoutWindow(400, 390);
     EXPECT_EQ(PeerOf(panel).caption.font.PixelHeight(), 11);
     EXPECT_EQ(PeerOf(panel).caption.lines.size(), 2u);
     EXPECT_EQ(PeerOf(panel).accessibleName, caption);

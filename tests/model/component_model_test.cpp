@@ -89,9 +89,9 @@ TEST_F(ModelTest, TheFirstResizeWaitsUntilTheWindowIsPlaced) {
 TEST_F(ModelTest, CaptionsReachThePeersAndTheScreenReader) {
     form->Top1->SetCaption("問題");
     EXPECT_EQ(PeerOf(form->Top1).accessibleName, "問題");
-    EXPECT_GT(PeerOf(form->Top1).repaints, 0);
+    EXPECT_EQ(PeerOf(form->Top1).caption.lines, (std::vector<std::string>{"問題"}));
     EXPECT_EQ(PeerOf(form->Go).text, "Go");
-    EXPECT_FALSE(PeerOf(form->Quit).tabStop);
+    EXPECT_EQ(PeerOf(form->Quit).tabStop, false);
     form->SetCaption("lesson");
     EXPECT_EQ(PeerOf(form.get()).text, "lesson");
     EXPECT_EQ(PeerOf(form.get()).minimum, (TPoint{0, 0}));
@@ -143,7 +143,8 @@ TEST_F(ModelTest, RangedControlsShowTheirRangeAndPosition) {
     form->Scroll->SetPosition(-300);
     EXPECT_EQ(PeerOf(form->Scroll).range, (std::vector<int32_t>{-127, 127, -127}));
     form->Scroll->SetKind(sbVertical);
-    EXPECT_TRUE(PeerOf(form->Scroll).vertical);
+    EXPECT_EQ(PeerOf(form->Scroll).orientation, orVertical);
+    EXPECT_EQ(form->Scroll->Kind(), sbVertical);
 }
 
 TEST_F(ModelTest, APicturesChangedRectangleIsRepainted) {

@@ -1,39 +1,62 @@
 #pragma once
 // A backend for testing the component model with no toolkit at all: each
-// peer records what it was asked to show, and the backend keeps the focus
-// and the errors it was asked to display.
+// peer records what it was told to show, as "never told" until it is, and
+// the backend keeps the focus and the errors it was asked to display.
 
 #include "backend.h"
 #include "control.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class TRecordingBackend;
 
-// One peer for every kind of control, the form's window included.
-class TRecordingPeer : public TFormPeer {
+// One peer for every kind of control, the form's window included: it takes
+// every kind's calls.
+class TRecordingPeer final : public TFormPeer,
+                             public TPanelPeer,
+                             public TButtonPeer,
+                             public TImagePeer,
+                             public TRangedPeer {
 public:
     explicit TRecordingPeer(TRecordingBackend& backend) : backend_(backend) {}
 
-    void SetParent(TControlPeer* parent) override { this->parent = dynamic_cast<TRecordingPeer*>(parent); }
+    void SetParent(TControlPeer* parent) override {
+        this->parent = parent ? dynamic_cast<TRecordingPeer*>(parent) : nullptr;
+    }
     void SetBounds(const TRect& r) override { bounds = r; }
     void SetVisible(bool v) override { visible = v; }
-    void SetFont(const TFont& f) override { font = f; }
-    void SetText(const std::string& t) override { text = t; }
-    void SetCaptionLayout(const TCaptionLayout& l) override { caption = l; }
+    void SetFont(const TFont& f) override {
+        font = f;
+        ++fontsTold;
+    }
     void SetHint(const std::string& h) override { hint = h; }
-    void Repaint() override { ++repaints; }
-    void Repaint(const TRect& r) override { repainted.push_back(r); }
     void SetTabStop(bool t) override { tabStop = t; }
     void SetFocus() override;
     bool HasFocus() const override;
     void SetAccessibleName(const std::string& n) override { accessibleName = n; }
     void SetAccessibleDescription(const std::string& d) override { accessibleDescription = d; }
-    void SetRange(int32_t lo, int32_t hi, int32_t position) override { range = {lo, hi, position}; }
-    void SetVertical(bool v) override { vertical = v; }
 
+    // Panels.
+    void SetLook(const TPanelLook& l) override { look = l; }
+    void SetCaption(const TCaptionLayout& l) override { caption = l; }
+    // Buttons and windows.
+    void SetCaption(const std::string& t) override { text = t; }
+    // Pictures.
+    void SetBitmap(const TBitmap* b, double scale) override {
+        bitmap = b;
+        displayScale = scale;
+    }
+    void BitmapChanged(const TRect& r) override { repainted.push_back(r); }
+    void SetBackground(TColor c) override { background = c; }
+    // Ranged controls.
+    void SetRange(int32_t lo, int32_t hi, int32_t position) override { range = {lo, hi, position}; }
+    void SetOrientation(TOrientation o) override { orientation = o; }
+    void SetSteps(int32_t line, int32_t page, int32_t thumb) override { steps = {line, page, thumb}; }
+
+    void SetColor(TColor c) override { color = c; }
     void ShowMaximized() override { state = "maximised"; }
     void ShowNormal(const TRect& g) override {
         state = "normal";
@@ -45,24 +68,36 @@ public:
     void Activate() override {}
     void Close() override { state = "closed"; }
     void SetMinimumSize(int32_t w, int32_t h) override { minimum = {w, h}; }
-    void SetColor(TColor c) override { color = c; }
 
     TRecordingPeer* parent = nullptr;
     TRect bounds;
     bool visible = true;
     TFont font;
+    int fontsTold = 0;
     std::string text, hint, accessibleName, accessibleDescription, state;
+    std::optional<TPanelLook> look;
     TCaptionLayout caption;
-    int repaints = 0;
+    const TBitmap* bitmap = nullptr;
+    double displayScale = 0.0;
+    std::optional<TColor> background;
     std::vector<TRect> repainted;
-    bool tabStop = true;
-    std::vector<int32_t> range;
-    bool vertical = false;
+    std::optional<bool> tabStop;
+    std::vector<int32_t> range, steps;
+    std::optional<TOrientation> orientation;
     TPoint minimum;
     TColor color = 0;
 
 private:
     TRecordingBackend& backend_;
+};
+
+class TRecordingFiles final : public TFileService {
+public:
+    void CreateFolder(const std::string& dir) override { folders.push_back(dir); }
+    void CreateFolderFor(const std::string& path) override { folders.push_back(path); }
+    void WriteFileWhole(const std::string& path, std::string_view) override { files.push_back(path); }
+    void SaveBitmapPng(const TBitmap&, const std::string& path) override { files.push_back(path); }
+    std::vector<std::string> folders, files;
 };
 
 class TRecordingBackend : public TBackend {
@@ -73,18 +108,26 @@ public:
     void ShowError(const std::string& message) override { errors.push_back(message); }
     TRect ScreenArea() const override { return TRect{0, 0, 1600, 1000}; }
     std::unique_ptr<TFormPeer> CreateFormPeer(TForm&) override { return std::make_unique<TRecordingPeer>(*this); }
-    std::unique_ptr<TControlPeer> CreatePeer(TPeerKind, TControl&) override {
+    std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel&) override { return std::make_unique<TRecordingPeer>(*this); }
+    std::unique_ptr<TButtonPeer> CreateButtonPeer(TButton&) override { return std::make_unique<TRecordingPeer>(*this); }
+    std::unique_ptr<TImagePeer> CreateImagePeer(TImage&) override { return std::make_unique<TRecordingPeer>(*this); }
+    std::unique_ptr<TRangedPeer> CreateTrackBarPeer(TTrackBar&) override {
         return std::make_unique<TRecordingPeer>(*this);
     }
+    std::unique_ptr<TRangedPeer> CreateScrollBarPeer(TScrollBar&) override {
+        return std::make_unique<TRecordingPeer>(*this);
+    }
+    TFileService& Files() override { return files; }
 
     const TRecordingPeer* focused = nullptr;
     std::vector<std::string> errors;
+    TRecordingFiles files;
 };
 
 inline void TRecordingPeer::SetFocus() { backend_.focused = this; }
 inline bool TRecordingPeer::HasFocus() const { return backend_.focused == this; }
 
-// What a control's peer was asked to show.
+// What a control's peer was told to show.
 inline const TRecordingPeer& PeerOf(const TControl* control) {
     return dynamic_cast<const TRecordingPeer&>(*control->Peer());
 }

@@ -1,4 +1,4 @@
-#include "key_map.h"
+#include "qt_keys.h"
 
 Word KeyFromQt(int k) {
     if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<Word>('A' + (k - Qt::Key_A));

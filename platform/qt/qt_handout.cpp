@@ -2,10 +2,9 @@
 // the text as real text in the asked-for faces and the figure as an image
 // that viewers show without smoothing.
 
-#include "handout_writer.h"
+#include "qt_files.h"
 
 #include "errors.h"
-#include "file_output.h"
 #include "qt_convert.h"
 
 #include <QBuffer>
@@ -33,8 +32,8 @@ constexpr double kLineGap = 0.3;
 class TPdfHandout final : public THandoutWriter {
 public:
     // The document is made in memory and written to `path` whole by Finish.
-    TPdfHandout(const std::string& path, const std::string& title)
-        : path_(path), buffer_(&document_), writer_(&buffer_) {
+    TPdfHandout(TFileService& files, const std::string& path, const std::string& title)
+        : files_(files), path_(path), buffer_(&document_), writer_(&buffer_) {
         if (!buffer_.open(QIODevice::WriteOnly)) Fail();
         writer_.setResolution(kResolution);
         writer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, kMarginsMm,
@@ -77,7 +76,7 @@ public:
     void Finish() override {
         EndPage();
         if (!painter_.end()) Fail();
-        WriteFileWhole(path_, std::string_view(document_.constData(), static_cast<size_t>(document_.size())));
+        files_.WriteFileWhole(path_, std::string_view(document_.constData(), static_cast<size_t>(document_.size())));
     }
 
 private:
@@ -109,6 +108,7 @@ private:
         throw Exception("Cannot write " + path_ + ": Qt's PDF writer failed");
     }
 
+    TFileService& files_;
     std::string path_;
     QByteArray document_;
     QBuffer buffer_;
@@ -123,6 +123,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<THandoutWriter> CreatePdfHandout(const std::string& path, const std::string& title) {
-    return std::make_unique<TPdfHandout>(path, title);
+std::unique_ptr<THandoutWriter> MakeQtPdfHandout(TFileService& files, const std::string& path,
+                                                 const std::string& title) {
+    return std::make_unique<TPdfHandout>(files, path, title);
 }

@@ -1,4 +1,4 @@
-#include "web_compact_layout.h"
+#include "compact_layout.h"
 
 #include "button.h"
 #include "caption_fit.h"
@@ -66,7 +66,7 @@ void TCompactLayout::CollectBar(TWinControl* parent) {
         if (!child->Visible() || !HoldsButton(child)) continue;
         Save(child);
         if (auto* button = dynamic_cast<TButton*>(child)) {
-            (button->TabStop ? main_ : other_).push_back(button);
+            (button->TabStop() ? main_ : other_).push_back(button);
         } else if (auto* holder = dynamic_cast<TWinControl*>(child)) {
             holders_.push_back(holder);
             CollectBar(holder);

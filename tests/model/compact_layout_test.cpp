@@ -2,12 +2,13 @@
 // recording backend: which viewports take it, the bar at the foot with its
 // touch targets, text panels grown to their wrapped captions, and every
 // control back in its place when the screen is large again.
+#include "application.h"
 #include "caption_fit.h"
 #include "component_fixture.h"
 #include "recording_backend.h"
 #include "square_text.h"
 #include "text_rasterizer.h"
-#include "web_compact_layout.h"
+#include "compact_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,9 @@ protected:
     }
     void TearDown() override { SetTextRasterizer(nullptr); }
 
-    // Lays the form out as the page does for a viewport of this size.
-    void Show(int width, int height) {
-        if (TCompactLayout::Suits(form, width, height)) compact.Enter(form);
-        else compact.Leave();
-        form.LayOutWithoutWindow(width, height);
-        if (compact.Arrange()) form.LayOutWithoutWindow(width, height);
-    }
+    // Lays the form out as a window of this size: the form chooses its
+    // layout policy on every resize.
+    void Show(int width, int height) { form.LayOutWithoutWindow(width, height); }
 
     static TRect Bounds(const TControl* c) {
         const TPoint p = c->PositionIn(nullptr);
@@ -44,7 +41,6 @@ protected:
 
     SquareText text;
     TTestForm form;
-    TCompactLayout compact;
 };
 
 TEST_F(CompactLayoutTest, NarrowOrUprightViewportsTakeIt) {
@@ -59,7 +55,11 @@ TEST_F(CompactLayoutTest, NarrowOrUprightViewportsTakeIt) {
         {"tablet upright", 820, 1180, true},  {"phone", 390, 844, true},
         {"narrower than the least width, on its side", 470, 300, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(TCompactLayout::Suits(form, c.width, c.height), c.suits) << c.name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(TCompactLayout::Suits(form, c.width, c.height), c.suits) << c.name;
+        Show(c.width, c.height);
+        EXPECT_EQ(form.LayoutPolicy(), c.suits ? lpCompact : lpDesigned) << c.name;
+    }
 }
 
 // The column becomes a bar at the foot; its buttons are touch targets side
@@ -90,16 +90,19 @@ TEST_F(CompactLayoutTest, TextPanelsGrowToTheirWrappedCaptions) {
     Show(390, 844);
     std::string caption;
     for (int i = 0; i < 80; ++i) caption += "字";
-    form.Top1->SetCaption(caption);
-    Show(390, 844);
+    // A new caption is followed once the handler that set it has ended,
+    // with no resize of the window.
+    Dispatch([&] {
+        form.Top1->SetCaption(caption);
+        EXPECT_EQ(form.Top1->Height(), 41) << "not while the handler runs";
+    });
     const TCaptionLayout& layout = form.Top1->CaptionLayout();
     ASSERT_EQ(layout.lines.size(), 3u);
     EXPECT_EQ(form.Top1->Width(), 388);
     EXPECT_EQ(form.Top1->Height(), CaptionHeight(layout) + 2 + 8);
     EXPECT_EQ(Bounds(form.Top2).Top, Bounds(form.Top1).Bottom);
     // An empty caption takes the panel's designed height again.
-    form.Top1->SetCaption("");
-    Show(390, 844);
+    Dispatch([&] { form.Top1->SetCaption(""); });
     EXPECT_EQ(form.Top1->Height(), 41);
 }
 
@@ -125,7 +128,7 @@ TEST_F(CompactLayoutTest, ALargeScreenGetsTheFormsOwnLayoutBack) {
     for (const auto& [w, h] : {std::pair{390, 844}, std::pair{820, 1180}, std::pair{1200, 900}, std::pair{390, 844}})
         Show(w, h);
     Show(1600, 1000);
-    EXPECT_FALSE(compact.Active());
+    EXPECT_EQ(form.LayoutPolicy(), lpDesigned);
     const std::vector<Placement> after = placements();
     for (std::size_t i = 0; i < all.size(); ++i) EXPECT_TRUE(after[i] == before[i]) << all[i]->Name;
 }

@@ -1,4 +1,4 @@
-#include "accessibility.h"
+#include "qt_accessibility.h"
 
 #include "control.h"
 

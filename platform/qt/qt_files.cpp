@@ -1,6 +1,14 @@
-#include "file_output.h"
+// Files on the Linux desktop: folders and files through POSIX calls, each
+// file written under a new hidden name beside it and renamed over it; PNG
+// pictures encoded by Qt.
+
+#include "qt_files.h"
 
 #include "errors.h"
+#include "qt_convert.h"
+
+#include <QBuffer>
+#include <QByteArray>
 
 #include <cerrno>
 #include <filesystem>
@@ -26,7 +34,7 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-void CreateFolder(const std::string& dir) {
+void TQtFiles::CreateFolder(const std::string& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     // create_directories reports no error when `dir` exists but is a file;
@@ -36,12 +44,12 @@ void CreateFolder(const std::string& dir) {
     if (error) Fail("Cannot create the folder ", dir, error.value());
 }
 
-void CreateFolderFor(const std::string& path) {
+void TQtFiles::CreateFolderFor(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) CreateFolder(parent.string());
 }
 
-void WriteFileWhole(const std::string& path, std::string_view bytes) {
+void TQtFiles::WriteFileWhole(const std::string& path, std::string_view bytes) {
     // A hidden name beside the file; mkstemp makes it new and unique, so no
     // other file or link of that name can be written through.
     const std::filesystem::path target(path);
@@ -65,4 +73,17 @@ void WriteFileWhole(const std::string& path, std::string_view bytes) {
         unlink(temporary.c_str());
         Fail("Cannot write ", path, error);
     }
+}
+
+void TQtFiles::SaveBitmapPng(const TBitmap& bitmap, const std::string& path) {
+    // Encoded in memory, then written whole.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !QtImageView(bitmap).save(&buffer, "PNG"))
+        throw Exception("Cannot write " + path + ": the picture could not be encoded as PNG");
+    WriteFileWhole(path, std::string_view(png.constData(), static_cast<size_t>(png.size())));
+}
+
+std::unique_ptr<THandoutWriter> TQtFiles::CreatePdfHandout(const std::string& path, const std::string& title) {
+    return MakeQtPdfHandout(*this, path, title);
 }
