@@ -110,5 +110,7 @@ void TScrollBar::Step(TScrollCode code) {
 void TScrollBar::Scroll(TScrollCode code, int32_t position) {
     int32_t pos = std::clamp(position, Min(), Max());
     if (OnScroll) Dispatch([&] { OnScroll(this, code, pos); });
-    StorePosition(pos);
+    // The native bar may have moved by itself already: it is told the
+    // position the model keeps, changed or not.
+    if (!StorePosition(pos)) SyncRange();
 }

@@ -29,10 +29,11 @@ protected:
     // Tells the peer how far its steps move: a line, a page, and the thumb's
     // share of the range.
     void StoreSteps(int32_t line, int32_t page, int32_t thumb);
+    // Tells the peer the range and the position.
+    void SyncRange();
     int32_t lineStep_ = 1, pageStep_ = 1, thumb_ = 0;
 
 private:
-    void SyncRange();
     int32_t min_ = 0, max_ = 10, position_ = 0;
     TOrientation orientation_ = orHorizontal;
 };

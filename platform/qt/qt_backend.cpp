@@ -4,15 +4,12 @@
 #include "qt_backend.h"
 
 #include "qt_accessibility.h"
-#include "button.h"
-#include "image.h"
-#include "panel.h"
+#include "qt_files.h"
+#include "qt_fonts.h"
 #include "qt_peer.h"
 #include "qt_text_rasterizer.h"
-#include "ranged_control.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -85,19 +82,12 @@ void HeadlessMessageHandler(QtMsgType type, const QMessageLogContext& context, c
     PassOn(type, context, message);
 }
 
-// The forms ask for the classic Japanese desktop faces by name; these free
-// faces of the same kind stand in for them.
-void RegisterFontSubstitutes() {
-    QFont::insertSubstitution(QString::fromUtf8("ＭＳ Ｐゴシック"), "IPAPGothic");
-    QFont::insertSubstitution(QString::fromUtf8("ＭＳ Ｐ明朝"), "IPAPMincho");
-    QFont::insertSubstitution(QString::fromUtf8("ＭＳ ゴシック"), "IPAGothic");
-}
-
 }  // namespace
 
 struct TQtBackend::TState {
     std::unique_ptr<QApplication> app;
     TQtTextRasterizer text;
+    TQtFiles files;
 };
 
 TQtBackend::TQtBackend() : state_(std::make_unique<TState>()) {}
@@ -144,17 +134,16 @@ TRect TQtBackend::ScreenArea() const {
 }
 
 std::unique_ptr<TFormPeer> TQtBackend::CreateFormPeer(TForm& form) { return MakeQtFormPeer(form); }
-
-std::unique_ptr<TControlPeer> TQtBackend::CreatePeer(TPeerKind kind, TControl& control) {
-    switch (kind) {
-    case TPeerKind::Panel: return MakeQtPanelPeer(static_cast<TPanel&>(control));
-    case TPeerKind::Button: return MakeQtButtonPeer(static_cast<TButton&>(control));
-    case TPeerKind::Image: return MakeQtImagePeer(static_cast<TImage&>(control));
-    case TPeerKind::TrackBar: return MakeQtTrackBarPeer(static_cast<TTrackBar&>(control));
-    case TPeerKind::ScrollBar: return MakeQtScrollBarPeer(static_cast<TScrollBar&>(control));
-    }
-    return nullptr;
+std::unique_ptr<TPanelPeer> TQtBackend::CreatePanelPeer(TPanel& panel) { return MakeQtPanelPeer(panel); }
+std::unique_ptr<TButtonPeer> TQtBackend::CreateButtonPeer(TButton& button) { return MakeQtButtonPeer(button); }
+std::unique_ptr<TImagePeer> TQtBackend::CreateImagePeer(TImage& image) { return MakeQtImagePeer(image); }
+std::unique_ptr<TRangedPeer> TQtBackend::CreateTrackBarPeer(TTrackBar& trackBar) {
+    return MakeQtTrackBarPeer(trackBar);
 }
+std::unique_ptr<TRangedPeer> TQtBackend::CreateScrollBarPeer(TScrollBar& scrollBar) {
+    return MakeQtScrollBarPeer(scrollBar);
+}
+TFileService& TQtBackend::Files() { return state_->files; }
 
 QWidget* QtWidget(const TControl* control) {
     auto* holder = control ? dynamic_cast<TQtWidgetHolder*>(control->Peer()) : nullptr;

@@ -25,7 +25,12 @@ public:
     void ShowError(const std::string& message) override;
     TRect ScreenArea() const override;
     std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override;
-    std::unique_ptr<TControlPeer> CreatePeer(TPeerKind kind, TControl& control) override;
+    std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel) override;
+    std::unique_ptr<TButtonPeer> CreateButtonPeer(TButton& button) override;
+    std::unique_ptr<TImagePeer> CreateImagePeer(TImage& image) override;
+    std::unique_ptr<TRangedPeer> CreateTrackBarPeer(TTrackBar& trackBar) override;
+    std::unique_ptr<TRangedPeer> CreateScrollBarPeer(TScrollBar& scrollBar) override;
+    TFileService& Files() override;
 
 private:
     struct TState;

@@ -37,17 +37,18 @@ private:
 };
 
 // The push button's caption is the button's text.
-class ButtonPeer : public TQtControlPeer {
+class ButtonPeer : public TQtPeerOf<TButtonPeer> {
 public:
-    ButtonPeer(TButton& button) : TQtControlPeer(new ButtonWidget(), button) {
+    ButtonPeer(TButton& button) : TQtPeerOf<TButtonPeer>(new ButtonWidget(), button) {
         auto* w = static_cast<QPushButton*>(Widget());
-        w->setFocusPolicy(Qt::StrongFocus);
         w->setAutoDefault(false);
         QObject::connect(w, &QPushButton::clicked, w, [&button] { button.Click(); });
     }
-    void SetText(const std::string& text) override { static_cast<QPushButton*>(Widget())->setText(ToQString(text)); }
+    void SetCaption(const std::string& caption) override {
+        static_cast<QPushButton*>(Widget())->setText(ToQString(caption));
+    }
 };
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> MakeQtButtonPeer(TButton& button) { return std::make_unique<ButtonPeer>(button); }
+std::unique_ptr<TButtonPeer> MakeQtButtonPeer(TButton& button) { return std::make_unique<ButtonPeer>(button); }

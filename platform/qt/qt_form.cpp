@@ -164,7 +164,7 @@ public:
         p.setColor(QPalette::Window, ToQColor(color));
         Widget()->setPalette(p);
     }
-    void SetText(const std::string& text) override { Widget()->setWindowTitle(ToQString(text)); }
+    void SetCaption(const std::string& caption) override { Widget()->setWindowTitle(ToQString(caption)); }
 
 private:
     FormWidget* Window() const { return static_cast<FormWidget*>(Widget()); }

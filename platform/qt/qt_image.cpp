@@ -1,9 +1,9 @@
-// Pictures as Qt widgets: the bitmap unscaled where it fits, scaled down to
-// fit where it does not, and the mouse reported in bitmap pixels.
+// Pictures as Qt widgets: the bitmap the model told, unscaled where it fits
+// and scaled down to fit where it does not, the told background beyond it,
+// and the mouse reported to the picture in widget pixels.
 
 #include "image.h"
 
-#include "application.h"
 #include "qt_keys.h"
 #include "qt_peer.h"
 
@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -25,27 +24,33 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
     }
 }
 
-// Shows the bitmap, unscaled where it fits and scaled down to fit where it
-// does not, and reports the mouse in bitmap pixels.
 class ImageWidget : public QWidget {
 public:
-    explicit ImageWidget(TImage* owner) : owner_(owner) {
+    explicit ImageWidget(TImage& image) : image_(image) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
     }
 
+    void SetBitmap(const TBitmap* bitmap, double scale) {
+        bitmap_ = bitmap;
+        scale_ = scale;
+        update();
+    }
+    void SetBackground(TColor color) {
+        background_ = ToQColor(color);
+        update();
+    }
     // Repaints the widget area that shows a changed bitmap rectangle.
     void BitmapChanged(const TRect& r) {
-        const double scale = owner_->DisplayScale();
-        if (scale == 1.0) {
+        if (scale_ == 1.0) {
             update(r.Left, r.Top, r.Width(), r.Height());
             return;
         }
         // Smooth filtering reaches a pixel beyond the scaled rectangle.
-        const int left = static_cast<int>(std::floor(r.Left * scale)) - 1;
-        const int top = static_cast<int>(std::floor(r.Top * scale)) - 1;
-        const int right = static_cast<int>(std::ceil(r.Right * scale)) + 1;
-        const int bottom = static_cast<int>(std::ceil(r.Bottom * scale)) + 1;
+        const int left = static_cast<int>(std::floor(r.Left * scale_)) - 1;
+        const int top = static_cast<int>(std::floor(r.Top * scale_)) - 1;
+        const int right = static_cast<int>(std::ceil(r.Right * scale_)) + 1;
+        const int bottom = static_cast<int>(std::ceil(r.Bottom * scale_)) + 1;
         update(left, top, right - left, bottom - top);
     }
 
@@ -53,59 +58,52 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         const QRect area = event->rect();
-        if (!owner_->HasCanvas()) {
-            painter.fillRect(area, palette().color(QPalette::Window));
+        if (!bitmap_) {
+            painter.fillRect(area, background_);
             return;
         }
-        const QImage image = QtImageView(owner_->Canvas().Bitmap());
-        const double scale = owner_->DisplayScale();
+        const QImage image = QtImageView(*bitmap_);
         QRect shown = image.rect();
-        if (scale == 1.0) {
+        if (scale_ == 1.0) {
             // Unscaled: also on a high-density screen each bitmap pixel is
             // drawn as a block of device pixels, never blurred.
             painter.drawImage(area.topLeft(), image, area);
         } else {
-            shown = QRect(0, 0, static_cast<int>(image.width() * scale), static_cast<int>(image.height() * scale));
+            shown = QRect(0, 0, static_cast<int>(image.width() * scale_), static_cast<int>(image.height() * scale_));
             painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
             painter.drawImage(QRectF(shown), image, QRectF(image.rect()));
         }
-        // Beyond the bitmap the control shows its parent's colour.
         const QRegion rest = QRegion(area) - QRegion(shown);
-        for (const QRect& r : rest) painter.fillRect(r, palette().color(QPalette::Window));
+        for (const QRect& r : rest) painter.fillRect(r, background_);
     }
     void mousePressEvent(QMouseEvent* e) override {
-        const TPoint p = BitmapPixel(e);
-        const TShiftState shift = ShiftFromQt(e->modifiers(), e->buttons());
-        const TMouseButton button = ButtonOf(e->button());
-        if (owner_->OnMouseDown) Dispatch([&] { owner_->OnMouseDown(owner_, button, shift, p.X, p.Y); });
+        image_.MouseDown(ButtonOf(e->button()), Shift(e), e->position().x(), e->position().y());
     }
-    void mouseMoveEvent(QMouseEvent* e) override {
-        const TPoint p = BitmapPixel(e);
-        const TShiftState shift = ShiftFromQt(e->modifiers(), e->buttons());
-        if (owner_->OnMouseMove) Dispatch([&] { owner_->OnMouseMove(owner_, shift, p.X, p.Y); });
-    }
+    void mouseMoveEvent(QMouseEvent* e) override { image_.MouseMove(Shift(e), e->position().x(), e->position().y()); }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        const TPoint p = BitmapPixel(e);
-        const TShiftState shift = ShiftFromQt(e->modifiers(), e->buttons());
-        const TMouseButton button = ButtonOf(e->button());
-        if (owner_->OnMouseUp) Dispatch([&] { owner_->OnMouseUp(owner_, button, shift, p.X, p.Y); });
+        image_.MouseUp(ButtonOf(e->button()), Shift(e), e->position().x(), e->position().y());
     }
 
 private:
-    TPoint BitmapPixel(const QMouseEvent* e) const {
-        return owner_->BitmapPixelAt(e->position().x(), e->position().y());
-    }
+    static TShiftState Shift(const QMouseEvent* e) { return ShiftFromQt(e->modifiers(), e->buttons()); }
 
-    TImage* owner_;
+    TImage& image_;
+    const TBitmap* bitmap_ = nullptr;
+    double scale_ = 1.0;
+    QColor background_;
 };
 
-// A changed rectangle of the bitmap repaints where the widget shows it.
-class ImagePeer : public TQtControlPeer {
+class ImagePeer : public TQtPeerOf<TImagePeer> {
 public:
-    explicit ImagePeer(TImage& image) : TQtControlPeer(new ImageWidget(&image), image) {}
-    void Repaint(const TRect& r) override { static_cast<ImageWidget*>(Widget())->BitmapChanged(r); }
+    explicit ImagePeer(TImage& image) : TQtPeerOf<TImagePeer>(new ImageWidget(image), image) {}
+    void SetBitmap(const TBitmap* bitmap, double scale) override { Image()->SetBitmap(bitmap, scale); }
+    void BitmapChanged(const TRect& r) override { Image()->BitmapChanged(r); }
+    void SetBackground(TColor color) override { Image()->SetBackground(color); }
+
+private:
+    ImageWidget* Image() const { return static_cast<ImageWidget*>(Widget()); }
 };
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> MakeQtImagePeer(TImage& image) { return std::make_unique<ImagePeer>(image); }
+std::unique_ptr<TImagePeer> MakeQtImagePeer(TImage& image) { return std::make_unique<ImagePeer>(image); }

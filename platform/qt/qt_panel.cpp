@@ -1,6 +1,6 @@
-// Panels as Qt widgets: a coloured area with 1-pixel bevels and a caption
-// drawn as the model set it: vertically centred, in the font and on the
-// lines its layout gives.
+// Panels as Qt widgets: a face with 1-pixel bevel frames and a caption, drawn
+// as the model told: each line in its font, in its place, vertically centred
+// there and aligned across it.
 
 #include "panel.h"
 #include "qt_peer.h"
@@ -12,15 +12,11 @@
 namespace {
 
 // Draws one 1-pixel bevel frame and returns the rectangle inside it.
-QRect DrawBevel(QPainter& painter, QRect r, TBevelCut bevel, const QColor& face) {
-    if (bevel == bvNone) return r;
-    QColor light = Qt::white, dark = QColor(0xA0, 0xA0, 0xA0);
-    if (bevel == bvLowered) std::swap(light, dark);
-    if (bevel == bvSpace) light = dark = face;
-    painter.setPen(light);
+QRect DrawBevel(QPainter& painter, QRect r, const TBevelFrame& frame) {
+    painter.setPen(ToQColor(frame.light));
     painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
     painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-    painter.setPen(dark);
+    painter.setPen(ToQColor(frame.dark));
     painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
     painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
     return r.adjusted(1, 1, -1, -1);
@@ -28,45 +24,60 @@ QRect DrawBevel(QPainter& painter, QRect r, TBevelCut bevel, const QColor& face)
 
 class PanelWidget : public QWidget {
 public:
-    explicit PanelWidget(TPanel* owner) : owner_(owner) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    PanelWidget() { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+    void SetLook(const TPanelLook& look) {
+        look_ = look;
+        update();
+    }
+    void SetCaption(const TCaptionLayout& layout) {
+        caption_ = layout;
+        captionFont_ = ToQFont(layout.font, TTextSmoothing::Antialiased);
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const QColor face = ToQColor(owner_->Color());
-        painter.fillRect(rect(), face);
-        QRect r = DrawBevel(painter, rect(), owner_->BevelOuter(), face);
-        r = DrawBevel(painter, r, owner_->BevelInner(), face);
-        const TCaptionLayout& layout = owner_->CaptionLayout();
-        if (layout.lines.empty()) return;
+        painter.fillRect(rect(), ToQColor(look_.face));
+        QRect inside = rect();
+        for (const TBevelFrame& frame : look_.frames) inside = DrawBevel(painter, inside, frame);
+        if (caption_.lines.empty()) return;
         int flags = Qt::AlignVCenter | Qt::TextSingleLine;
-        switch (owner_->Alignment()) {
+        switch (look_.alignment) {
         case taLeftJustify: flags |= Qt::AlignLeft; break;
         case taRightJustify: flags |= Qt::AlignRight; break;
         case taCenter: flags |= Qt::AlignHCenter; break;
         }
-        painter.setClipRect(r);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.setFont(layout.font == owner_->EffectiveFont() ? font()
-                                                               : ToQFont(layout.font, TTextSmoothing::Antialiased));
-        if (layout.lines.size() == 1) {
-            painter.drawText(r, flags, ToQString(layout.lines.front()));
-            return;
-        }
-        // The lines as one block, centred in the panel's height.
-        int top = r.top() + (r.height() - CaptionHeight(layout)) / 2;
-        for (const std::string& line : layout.lines) {
-            painter.drawText(QRect(r.left(), top, r.width(), layout.lineHeight), flags, ToQString(line));
-            top += layout.lineHeight;
+        painter.setClipRect(inside);
+        painter.setPen(ToQColor(caption_.font.Color));
+        painter.setFont(captionFont_);
+        for (std::size_t i = 0; i < caption_.lines.size() && i < caption_.places.size(); ++i) {
+            const TRect& place = caption_.places[i];
+            painter.drawText(QRect(place.Left, place.Top, place.Width(), place.Height()), flags,
+                             ToQString(caption_.lines[i]));
         }
     }
 
 private:
-    TPanel* owner_;
+    TPanelLook look_;
+    TCaptionLayout caption_;
+    QFont captionFont_;
+};
+
+class PanelPeer : public TQtPeerOf<TPanelPeer> {
+public:
+    explicit PanelPeer(TPanel& panel) : TQtPeerOf<TPanelPeer>(new PanelWidget, panel) {}
+    void SetLook(const TPanelLook& look) override { Panel()->SetLook(look); }
+    void SetCaption(const TCaptionLayout& layout) override { Panel()->SetCaption(layout); }
+    // A panel is not focused by a click, only from the keyboard where it is
+    // a tab stop.
+    void SetTabStop(bool tabStop) override { Widget()->setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus); }
+
+private:
+    PanelWidget* Panel() const { return static_cast<PanelWidget*>(Widget()); }
 };
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> MakeQtPanelPeer(TPanel& panel) {
-    return std::make_unique<TQtControlPeer>(new PanelWidget(&panel), panel);
-}
+std::unique_ptr<TPanelPeer> MakeQtPanelPeer(TPanel& panel) { return std::make_unique<PanelPeer>(panel); }

@@ -48,8 +48,6 @@ public:
         widget_->setPalette(palette);
     }
     void SetHint(const std::string& hint) override { widget_->setToolTip(ToQString(hint)); }
-    void Repaint() override { widget_->update(); }
-    void Repaint(const TRect& r) override { widget_->update(r.Left, r.Top, r.Width(), r.Height()); }
     void SetTabStop(bool tabStop) override { widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }
     void SetFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
     bool HasFocus() const override { return widget_->hasFocus(); }
@@ -75,8 +73,6 @@ private:
     QPointer<QWidget> widget_;
 };
 
-using TQtControlPeer = TQtPeerOf<TControlPeer>;
-
 class TPanel;
 class TButton;
 class TImage;
@@ -84,9 +80,10 @@ class TTrackBar;
 class TScrollBar;
 class TForm;
 
-std::unique_ptr<TControlPeer> MakeQtPanelPeer(TPanel& panel);
-std::unique_ptr<TControlPeer> MakeQtButtonPeer(TButton& button);
-std::unique_ptr<TControlPeer> MakeQtImagePeer(TImage& image);
-std::unique_ptr<TControlPeer> MakeQtTrackBarPeer(TTrackBar& trackBar);
-std::unique_ptr<TControlPeer> MakeQtScrollBarPeer(TScrollBar& scrollBar);
+// The peers of each kind, made by the backend (qt_form.cpp, qt_panel.cpp, ...).
 std::unique_ptr<TFormPeer> MakeQtFormPeer(TForm& form);
+std::unique_ptr<TPanelPeer> MakeQtPanelPeer(TPanel& panel);
+std::unique_ptr<TButtonPeer> MakeQtButtonPeer(TButton& button);
+std::unique_ptr<TImagePeer> MakeQtImagePeer(TImage& image);
+std::unique_ptr<TRangedPeer> MakeQtTrackBarPeer(TTrackBar& trackBar);
+std::unique_ptr<TRangedPeer> MakeQtScrollBarPeer(TScrollBar& scrollBar);

@@ -1,11 +1,9 @@
 // Track bars and scroll bars as Qt sliders. A user's move of a track bar's
-// thumb is a change like an assignment; a scroll bar reports the user's
-// scrolling with its scroll code.
+// thumb goes to the track bar as a move; a scroll bar's steps and thumb
+// drags go to the scroll bar, which chooses the new position.
 
 #include "qt_peer.h"
 #include "ranged_control.h"
-
-#include "application.h"
 
 #include <QAbstractSlider>
 #include <QScrollBar>
@@ -13,16 +11,22 @@
 
 namespace {
 
-class SliderPeer : public TQtControlPeer {
+class SliderPeer : public TQtPeerOf<TRangedPeer> {
 public:
-    SliderPeer(QAbstractSlider* slider, TControl& control) : TQtControlPeer(slider, control) {}
+    SliderPeer(QAbstractSlider* slider, TControl& control) : TQtPeerOf<TRangedPeer>(slider, control) {}
     void SetRange(int32_t min, int32_t max, int32_t position) override {
         QAbstractSlider* s = Slider();
         const QSignalBlocker block(s);
         s->setRange(min, max);
         s->setValue(position);
     }
-    void SetVertical(bool vertical) override { Slider()->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal); }
+    void SetOrientation(TOrientation orientation) override {
+        Slider()->setOrientation(orientation == orVertical ? Qt::Vertical : Qt::Horizontal);
+    }
+    void SetSteps(int32_t line, int32_t page, int32_t) override {
+        Slider()->setSingleStep(line);
+        Slider()->setPageStep(page);
+    }
 
 protected:
     QAbstractSlider* Slider() const { return static_cast<QAbstractSlider*>(Widget()); }
@@ -30,29 +34,30 @@ protected:
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> MakeQtTrackBarPeer(TTrackBar& trackBar) {
+std::unique_ptr<TRangedPeer> MakeQtTrackBarPeer(TTrackBar& trackBar) {
     auto peer = std::make_unique<SliderPeer>(new QSlider(Qt::Horizontal), trackBar);
     QAbstractSlider* s = static_cast<QAbstractSlider*>(peer->Widget());
-    QObject::connect(s, &QAbstractSlider::valueChanged, s,
-                     [&trackBar](int v) { Dispatch([&] { trackBar.SetPosition(v); }); });
+    QObject::connect(s, &QAbstractSlider::valueChanged, s, [&trackBar](int v) { trackBar.Moved(v); });
     return peer;
 }
 
-std::unique_ptr<TControlPeer> MakeQtScrollBarPeer(TScrollBar& scrollBar) {
+std::unique_ptr<TRangedPeer> MakeQtScrollBarPeer(TScrollBar& scrollBar) {
     auto peer = std::make_unique<SliderPeer>(new QScrollBar(Qt::Horizontal), scrollBar);
     QAbstractSlider* s = static_cast<QAbstractSlider*>(peer->Widget());
+    // The slider has already moved by its own step when it reports an
+    // action; the model's position, told back at once, decides.
     QObject::connect(s, &QAbstractSlider::actionTriggered, s, [&scrollBar, s](int action) {
-        const int target = s->sliderPosition();
         switch (action) {
-        case QAbstractSlider::SliderSingleStepAdd: scrollBar.Scroll(scLineDown, target); break;
-        case QAbstractSlider::SliderSingleStepSub: scrollBar.Scroll(scLineUp, target); break;
-        case QAbstractSlider::SliderPageStepAdd: scrollBar.Scroll(scPageDown, target); break;
-        case QAbstractSlider::SliderPageStepSub: scrollBar.Scroll(scPageUp, target); break;
-        case QAbstractSlider::SliderMove: scrollBar.Scroll(scTrack, target); break;
+        case QAbstractSlider::SliderSingleStepAdd: scrollBar.Step(scLineDown); break;
+        case QAbstractSlider::SliderSingleStepSub: scrollBar.Step(scLineUp); break;
+        case QAbstractSlider::SliderPageStepAdd: scrollBar.Step(scPageDown); break;
+        case QAbstractSlider::SliderPageStepSub: scrollBar.Step(scPageUp); break;
+        case QAbstractSlider::SliderToMinimum: scrollBar.Step(scTop); break;
+        case QAbstractSlider::SliderToMaximum: scrollBar.Step(scBottom); break;
+        case QAbstractSlider::SliderMove: scrollBar.Scroll(scTrack, s->sliderPosition()); break;
         default: break;
         }
     });
-    QObject::connect(s, &QAbstractSlider::sliderReleased, s,
-                     [&scrollBar, s] { scrollBar.Scroll(scEndScroll, s->sliderPosition()); });
+    QObject::connect(s, &QAbstractSlider::sliderReleased, s, [&scrollBar] { scrollBar.Step(scEndScroll); });
     return peer;
 }

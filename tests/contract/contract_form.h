@@ -17,8 +17,9 @@ struct TContractWidth {
 };
 
 // At the design size, where the question is set smaller; narrower, where it
-// wraps; and wide, where it is set in its own size.
-inline constexpr TContractWidth kContractWidths[] = {{737, 1}, {420, 2}, {1500, 1}};
+// wraps (still wider than high, so in the form's own layout); and wide,
+// where it is set in its own size.
+inline constexpr TContractWidth kContractWidths[] = {{737, 1}, {430, 2}, {1500, 1}};
 inline constexpr int32_t kContractHeight = 427;
 
 // Loads the test form and gives it what the table looks at.

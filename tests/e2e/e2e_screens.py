@@ -15,12 +15,19 @@ small_screen
 screen_800x600, min_size
         The same on an 800 x 600 screen, and on one of the window's minimum
         size (480 x 380), where the hints wrap onto two lines.
+portrait
+        An 800 x 1280 screen held upright: the window takes the layout for
+        small screens. The question and the hint span the width above the
+        picture, which is shown whole below them, scaled down; 終了 and 次へ
+        sit side by side in a bar at the foot, as touch targets at least
+        44 pixels high and wide. Every step's question and hint are whole,
+        次へ plays every step, and 終了 ends the program.
 scale2  QT_SCALE_FACTOR=2 on a 3200 x 2000 screen: the 1600 x 1000 layout at
         twice the size. The bitmap must stay crisp: every one of its pixels
         a 2 x 2 block of one pen, brush or font colour. Halved, the picture
         passes e2e_test.py's checks of scenes 0 and 2.
 
-Usage: e2e_screens.py small_screen|screen_800x600|min_size|scale2 PATH/TO/mordune OUTPUT_DIR
+Usage: e2e_screens.py small_screen|screen_800x600|min_size|portrait|scale2 PATH/TO/mordune OUTPUT_DIR
 The screenshots and logs stay in OUTPUT_DIR.
 """
 
@@ -377,6 +384,104 @@ def run_small(run):
     run.close(close_click)
 
 
+def find_bar_buttons(img, bar_top):
+    """The buttons in the bar at the foot, left to right: runs of columns in
+    the middle row of the bar that differ from the bar's own colour."""
+    w, h = img.size
+    y = (bar_top + h) // 2
+    bg = img.getpixel((2, y))
+    runs, start = [], None
+    for x in range(w):
+        differs = img.getpixel((x, y)) != bg
+        if differs and start is None:
+            start = x
+        elif not differs and start is not None:
+            runs.append((start, x - 1))
+            start = None
+    if start is not None:
+        runs.append((start, w - 1))
+    # A focus ring inside a button's edge splits its run: runs a few pixels
+    # apart are one button.
+    merged = []
+    for run_ in runs:
+        if merged and run_[0] - merged[-1][1] <= 4:
+            merged[-1] = (merged[-1][0], run_[1])
+        else:
+            merged.append(run_)
+    buttons = []
+    for x0, x1 in merged:
+        cx = (x0 + x1) // 2
+        ys = [yy for yy in range(bar_top, h) if img.getpixel((cx, yy)) != bg]
+        if ys and x1 - x0 >= 10:
+            buttons.append((x0, min(ys), x1, max(ys)))
+    return buttons
+
+
+def run_portrait(run):
+    session = run.session
+    w, h = session.screen
+    deadline = time.monotonic() + e2e.START_TIMEOUT
+
+    def drawn(img):
+        counts, _ = classes_in(img, (0, 0, w - 1, h - 100))
+        return counts.get("red", 0) >= 50 and counts.get("blue", 0) >= 50
+
+    wid = e2e.wait_for_window(session, deadline)
+    img = e2e.wait_for_picture(session, drawn, deadline)
+    # The picture: the rows of the surface's white across the middle of the
+    # screen; the bar: what lies below the picture's lowest row.
+    mid = w // 2
+    white_rows = [y for y in range(h) if img.getpixel((mid, y)) == e2e.WHITE]
+    if not white_rows:
+        raise TestFailure("no white surface in the middle of the screen")
+    red_rows = [y for y in range(h) if classes_in(img, (0, y, w - 1, y))[0].get("red", 0)]
+    picture_top, picture_bottom = min(red_rows), max(red_rows)
+    bar_top = h - 66
+    buttons = find_bar_buttons(img, bar_top)
+
+    def scene0(c):
+        check_geometry(c, session, wid)
+        if len(buttons) != 2:
+            c.fail("%d buttons in the bar at the foot, not 2 (終了 and 次へ): %s" % (len(buttons), buttons))
+            raise TestFailure("; ".join(c.failures))
+        (q0, q1), (n0, n1) = [((b[0], b[1]), (b[2], b[3])) for b in buttons]
+        for name, b in zip(("終了", "次へ"), buttons):
+            bw, bh = b[2] - b[0] + 1, b[3] - b[1] + 1
+            if bw < 44 or bh < 44:
+                c.fail("%s is %d x %d: smaller than a touch target" % (name, bw, bh))
+            if b[1] < bar_top:
+                c.fail("%s starts at y %d, above the bar at the foot" % (name, b[1]))
+        if not buttons[0][2] < buttons[1][0]:
+            c.fail("終了 and 次へ are not side by side")
+        if buttons[1][2] - buttons[1][0] <= buttons[0][2] - buttons[0][0]:
+            c.fail("次へ, the main action, is not the larger button")
+        if picture_bottom >= bar_top or picture_top < 80:
+            c.fail("the picture's red lines run from y %d to %d: not between the panels and the bar"
+                   % (picture_top, picture_bottom))
+        texts_whole(c, img, 0)
+
+    def texts_whole(c, img, step):
+        # The panels above the picture, inside the bevel at the screen's
+        # right edge: no ink in their last column or first row, where a
+        # caption cut by its panel leaves a glyph.
+        crop = img.crop((0, 0, w - 1, max(picture_top - 20, 1)))
+        ink = [(i % crop.width, i // crop.width) for i, col in enumerate(crop.getdata())
+               if col != e2e.WHITE and i // crop.width > 0]
+        if ink and max(x for x, _ in ink) >= w - 2:
+            c.fail("step %d: a caption reaches the screen's right edge: it is cut" % step)
+        if any(col != e2e.WHITE for col in crop.crop((1, 0, w - 1, 1)).getdata()):
+            c.fail("step %d: a caption reaches the top of the screen: it is cut" % step)
+
+    run.record("scene-00", img, scene0)
+    next_click, close_click = centre(buttons[1]), centre(buttons[0])
+    upper = (0, 0, w - 1, bar_top - 1)
+    for n in range(1, 12):
+        run.click(*next_click)
+        img = e2e.wait_for_change(session, img, "click %d" % n, upper)
+        run.record("scene-%02d" % n, img, lambda c, n=n, img=img: texts_whole(c, img, n))
+    run.close(close_click)
+
+
 def run_scale2(run):
     session = run.session
     k = 2
@@ -423,6 +528,7 @@ MODES = {
     "small_screen": ((1024, 768), {}, run_small, {}),
     "screen_800x600": ((800, 600), {}, run_small, {"scale_range": (0.55, 0.7)}),
     "min_size": ((480, 380), {}, run_small, {"scale_range": (0.25, 0.4), "figures": False}),
+    "portrait": ((800, 1280), {}, run_portrait, {}),
     "scale2": ((3200, 2000), {"QT_SCALE_FACTOR": "2"}, run_scale2, {}),
 }
 

@@ -1,5 +1,5 @@
 // Lines on the canvas: pixels of MoveTo/LineTo paths, pen widths and styles.
-#include "core/raster_sketch.h"
+#include "graphics/raster_sketch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The canvas object: its bitmap, pixel access, rectangles with the brush,
 // change reports and the call log.
-#include "core/raster_sketch.h"
+#include "graphics/raster_sketch.h"
 
 #include <gtest/gtest.h>
 

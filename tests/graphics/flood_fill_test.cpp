@@ -1,6 +1,6 @@
 // Flood fill: which region is filled, and how the brush paints it.
 #include "flood_fill.h"
-#include "core/raster_sketch.h"
+#include "graphics/raster_sketch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Clipping of lines: only the visible part of a line is walked, and it has
 // the pixels the whole line would have there.
 #include "raster_line.h"
-#include "core/raster_sketch.h"
+#include "graphics/raster_sketch.h"
 
 #include <gtest/gtest.h>
 

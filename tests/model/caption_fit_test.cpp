@@ -54,7 +54,9 @@ TEST_F(CaptionFitTest, ACaptionIsSetAsLargeAsItsPanelAllows) {
         EXPECT_EQ(layout.font.PixelHeight(), c.pixels ? c.pixels : 24) << c.name;
         EXPECT_EQ(layout.font.Name, "ＭＳ Ｐ明朝") << c.name << ": the same face";
         EXPECT_EQ(layout.lines, c.lines) << c.name;
-        if (!layout.lines.empty()) EXPECT_EQ(layout.lineHeight, layout.font.PixelHeight() * 5 / 4) << c.name;
+        if (!layout.lines.empty()) {
+            EXPECT_EQ(layout.lineHeight, layout.font.PixelHeight() * 5 / 4) << c.name;
+        }
         for (const std::string& line : layout.lines)
             EXPECT_LE(text.Width(layout.font, line), std::max(c.width, layout.font.PixelHeight())) << c.name;
     }

@@ -1,6 +1,6 @@
 // Text on the canvas: point sizes, the text cell and its background, and
 // crisp glyphs in exactly the font colour.
-#include "core/raster_sketch.h"
+#include "graphics/raster_sketch.h"
 
 #include <gtest/gtest.h>
 
