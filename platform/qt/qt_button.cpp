@@ -47,6 +47,7 @@ public:
     void SetCaption(const std::string& caption) override {
         static_cast<QPushButton*>(Widget())->setText(ToQString(caption));
     }
+    void SetFont(const TFont& font) override { ApplyFont(font); }
 };
 
 }  // namespace

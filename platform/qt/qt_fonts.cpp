@@ -8,16 +8,23 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QSet>
+#include <QStringList>
 
 void RegisterFontSubstitutes() {
+    // The installed families, read once: asking for each face by name would
+    // run fontconfig's substitution rules for every name, which costs more
+    // than the rest of the start-up.
+    const QStringList list = QFontDatabase::families();
+    const QSet<QString> installed(list.begin(), list.end());
     for (const TFaceSubstitute& entry : FaceSubstitutes()) {
         const QString named = ToQString(entry.named);
-        if (QFontDatabase::hasFamily(named)) continue;
+        if (installed.contains(named)) continue;
         // One stand-in each: asked for a face that is not installed, Qt would
         // search fontconfig's whole fallback list.
         for (const std::string& face : entry.faces) {
             const QString candidate = ToQString(face);
-            if (candidate == named || !QFontDatabase::hasFamily(candidate)) continue;
+            if (candidate == named || !installed.contains(candidate)) continue;
             QFont::insertSubstitution(named, candidate);
             break;
         }

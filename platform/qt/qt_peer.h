@@ -39,14 +39,9 @@ public:
     }
     void SetBounds(const TRect& r) override { widget_->setGeometry(r.Left, r.Top, r.Width(), r.Height()); }
     void SetVisible(bool visible) override { widget_->setVisible(visible); }
-    void SetFont(const TFont& font) override {
-        widget_->setFont(ToQFont(font, TTextSmoothing::Antialiased));
-        QPalette palette = widget_->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(font.Color));
-        palette.setColor(QPalette::ButtonText, ToQColor(font.Color));
-        palette.setColor(QPalette::Text, ToQColor(font.Color));
-        widget_->setPalette(palette);
-    }
+    // Most widgets draw no text of their own (panels draw their caption in
+    // the font of its layout): only those that do take the font.
+    void SetFont(const TFont&) override {}
     void SetHint(const std::string& hint) override { widget_->setToolTip(ToQString(hint)); }
     void SetTabStop(bool tabStop) override { widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }
     void SetFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
@@ -58,6 +53,17 @@ public:
     void SetAccessibleDescription(const std::string& description) override {
         SetAccessibleText(description, &QWidget::accessibleDescription, &QWidget::setAccessibleDescription,
                           QAccessible::DescriptionChanged);
+    }
+
+protected:
+    // Gives the widget the font and its colour, for the text it draws itself.
+    void ApplyFont(const TFont& font) {
+        widget_->setFont(ToQFont(font, TTextSmoothing::Antialiased));
+        QPalette palette = widget_->palette();
+        palette.setColor(QPalette::WindowText, ToQColor(font.Color));
+        palette.setColor(QPalette::ButtonText, ToQColor(font.Color));
+        palette.setColor(QPalette::Text, ToQColor(font.Color));
+        widget_->setPalette(palette);
     }
 
 private:

@@ -2,9 +2,11 @@
 // maximised on a 1600 x 1000 screen, and restored again.
 
 #include "qt_backend.h"
+#include "qt_convert.h"
 #include "form_main.h"
 
 #include "application.h"
+#include "panel.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -114,7 +116,6 @@ TEST_F(MainWindowTest, PanelsAskForTheirFacesAndGetJapaneseOnes) {
         {form->PanelHint, "ＭＳ Ｐ明朝", 24, false, "IPAPMincho"},
         {form->PanelMain, "ＭＳ ゴシック", 16, true, "IPAGothic"},
         {form->ButtonClose, "ＭＳ ゴシック", 16, true, "IPAGothic"},
-        {form.get(), "ＭＳ Ｐゴシック", 12, false, "IPAPGothic"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control->Name);
@@ -122,10 +123,17 @@ TEST_F(MainWindowTest, PanelsAskForTheirFacesAndGetJapaneseOnes) {
         EXPECT_EQ(c.control->Font().Name, c.face);
         EXPECT_EQ(c.control->Font().PixelHeight(), c.pixels);
         EXPECT_EQ(c.control->Font().Style.Contains(fsBold), c.bold);
-        const QFontInfo shown(QtWidget(c.control)->font());
+        // A panel draws its caption in the font of its layout; a button
+        // draws its text in its widget's font.
+        const auto* panel = dynamic_cast<const TPanel*>(c.control);
+        const QFontInfo shown(panel ? ToQFont(panel->CaptionLayout().font, TTextSmoothing::Antialiased)
+                                    : QtWidget(c.control)->font());
         EXPECT_EQ(shown.family().toStdString(), c.substitute);
         EXPECT_EQ(shown.pixelSize(), c.pixels);
     }
+    // The form's own face, which nothing draws in, resolves the same way.
+    EXPECT_EQ(form->Font().Name, "ＭＳ Ｐゴシック");
+    EXPECT_EQ(QFontInfo(ToQFont(form->Font(), TTextSmoothing::Antialiased)).family().toStdString(), "IPAPGothic");
     // "次へ" inherits the column's face.
     EXPECT_TRUE(form->ButtonNext->ParentFont());
     EXPECT_EQ(QFontInfo(QtWidget(form->ButtonNext)->font()).family().toStdString(), "IPAGothic");
