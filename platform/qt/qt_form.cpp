@@ -3,7 +3,7 @@
 // changes of its state, and when it has been placed.
 
 #include "form.h"
-#include "qt_keys.h"
+#include "qt_input.h"
 #include "qt_peer.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "image.h"
 
-#include "qt_keys.h"
+#include "qt_input.h"
 #include "qt_peer.h"
 
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "qt_keys.h"
+#include "qt_input.h"
 
 Word KeyFromQt(int k) {
     if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<Word>('A' + (k - Qt::Key_A));
