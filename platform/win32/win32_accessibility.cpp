@@ -5,6 +5,8 @@
 // so that a change of it is read out; any change of a name or description
 // is announced.
 
+#include "win32_accessibility.h"
+
 #include "win32_peer.h"
 
 #include <initguid.h>

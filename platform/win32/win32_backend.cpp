@@ -1,14 +1,12 @@
 // The Win32 backend: the message loop with the model's key routing, the
-// error box, the screen's work area, and the peers of the controls.
+// error box, the screen's work area, the peers of the controls and the
+// program's files.
 
 #include "win32_backend.h"
 
 #include "application.h"
-#include "button.h"
 #include "form.h"
-#include "image.h"
-#include "panel.h"
-#include "ranged_control.h"
+#include "win32_files.h"
 #include "win32_peer.h"
 #include "win32_text_rasterizer.h"
 
@@ -21,12 +19,6 @@
 namespace {
 
 constexpr const wchar_t* kProgramName = L"mordune";
-
-// The form whose window holds the given window, or null.
-TForm* FormOfWindow(HWND window) {
-    TWin32Window* peer = PeerOfWindow(GetAncestor(window, GA_ROOT));
-    return peer ? dynamic_cast<TForm*>(&peer->Control()) : nullptr;
-}
 
 // Every key pressed in a form goes to the model, which decides what it does:
 // Tab and the arrows move the focus, Enter presses the focused button, the
@@ -58,6 +50,7 @@ double SystemScale() {
 
 struct TWin32Backend::TState {
     TWin32TextRasterizer text;
+    TWin32Files files;
     bool comInitialized = false;
 };
 
@@ -102,17 +95,17 @@ TRect TWin32Backend::ScreenArea() const {
 }
 
 std::unique_ptr<TFormPeer> TWin32Backend::CreateFormPeer(TForm& form) { return MakeWin32FormPeer(form); }
-
-std::unique_ptr<TControlPeer> TWin32Backend::CreatePeer(TPeerKind kind, TControl& control) {
-    switch (kind) {
-    case TPeerKind::Panel: return MakeWin32PanelPeer(static_cast<TPanel&>(control));
-    case TPeerKind::Button: return MakeWin32ButtonPeer(static_cast<TButton&>(control));
-    case TPeerKind::Image: return MakeWin32ImagePeer(static_cast<TImage&>(control));
-    case TPeerKind::TrackBar: return MakeWin32TrackBarPeer(static_cast<TTrackBar&>(control));
-    case TPeerKind::ScrollBar: return MakeWin32ScrollBarPeer(static_cast<TScrollBar&>(control));
-    }
-    return nullptr;
+std::unique_ptr<TPanelPeer> TWin32Backend::CreatePanelPeer(TPanel& panel) { return MakeWin32PanelPeer(panel); }
+std::unique_ptr<TButtonPeer> TWin32Backend::CreateButtonPeer(TButton& button) { return MakeWin32ButtonPeer(button); }
+std::unique_ptr<TImagePeer> TWin32Backend::CreateImagePeer(TImage& image) { return MakeWin32ImagePeer(image); }
+std::unique_ptr<TRangedPeer> TWin32Backend::CreateTrackBarPeer(TTrackBar& trackBar) {
+    return MakeWin32TrackBarPeer(trackBar);
 }
+std::unique_ptr<TRangedPeer> TWin32Backend::CreateScrollBarPeer(TScrollBar& scrollBar) {
+    return MakeWin32ScrollBarPeer(scrollBar);
+}
+
+TFileService& TWin32Backend::Files() { return state_->files; }
 
 void* Win32Window(const TControl* control) {
     auto* peer = control ? dynamic_cast<TWin32Window*>(control->Peer()) : nullptr;

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class TControl;
+
 class TWin32Backend : public TBackend {
 public:
     TWin32Backend();
@@ -18,7 +20,14 @@ public:
     void ShowError(const std::string& message) override;
     TRect ScreenArea() const override;
     std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override;
-    std::unique_ptr<TControlPeer> CreatePeer(TPeerKind kind, TControl& control) override;
+    std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel) override;
+    std::unique_ptr<TButtonPeer> CreateButtonPeer(TButton& button) override;
+    std::unique_ptr<TImagePeer> CreateImagePeer(TImage& image) override;
+    std::unique_ptr<TRangedPeer> CreateTrackBarPeer(TTrackBar& trackBar) override;
+    std::unique_ptr<TRangedPeer> CreateScrollBarPeer(TScrollBar& scrollBar) override;
+    // Written through the system's own calls, PNG files by the imaging
+    // component.
+    TFileService& Files() override;
 
 private:
     struct TState;

@@ -2,6 +2,7 @@
 // program's manifest, draw them with the system's look and focus ring).
 // They take no keys themselves: the program's message loop routes every key
 // of a form through the model, which presses the focused button on Enter.
+// Whether a button is a tab stop, the model says.
 
 #include "button.h"
 #include "win32_fonts.h"
@@ -9,37 +10,36 @@
 
 namespace {
 
-class ButtonPeer : public TWin32PeerOf<TControlPeer> {
+class ButtonPeer : public TWin32PeerOf<TButtonPeer> {
 public:
     explicit ButtonPeer(TButton& button)
-        : TWin32PeerOf<TControlPeer>(CreateChildWindow(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP), button),
-          button_(button) {}
+        : TWin32PeerOf<TButtonPeer>(CreateChildWindow(L"BUTTON", BS_PUSHBUTTON), button), button_(button) {}
 
-    void SetText(const std::string& text) override { SetWindowTextW(Handle(), Wide(text).c_str()); }
-    // A button without a font of its own shows its parent's, which it only
-    // knows once it has a parent.
-    void SetParent(TControlPeer* parent) override {
-        TWin32PeerOf<TControlPeer>::SetParent(parent);
-        ShowFont(button_.EffectiveFont());
+    void SetCaption(const std::string& caption) override { SetWindowTextW(Handle(), Wide(caption).c_str()); }
+    void SetFont(const TFont& font) override {
+        font_ = font;
+        fontTold_ = true;
+        ShowFont();
     }
-    void SetFont(const TFont& font) override { ShowFont(font); }
     void Rescale() override {
-        ShowFont(button_.EffectiveFont());
-        TWin32PeerOf<TControlPeer>::Rescale();
+        if (fontTold_) ShowFont();
+        TWin32PeerOf<TButtonPeer>::Rescale();
     }
     void Notified(UINT message, WPARAM wParam) override {
         if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) button_.Click();
     }
 
 private:
-    void ShowFont(const TFont& font) {
-        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(font, TGlyphs::Smooth, DeviceScale())),
+    void ShowFont() {
+        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(font_, TGlyphs::Smooth, DeviceScale())),
                      TRUE);
     }
 
     TButton& button_;
+    TFont font_;
+    bool fontTold_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> MakeWin32ButtonPeer(TButton& button) { return std::make_unique<ButtonPeer>(button); }
+std::unique_ptr<TButtonPeer> MakeWin32ButtonPeer(TButton& button) { return std::make_unique<ButtonPeer>(button); }

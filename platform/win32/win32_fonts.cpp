@@ -3,28 +3,18 @@
 
 #include "win32_fonts.h"
 
+#include "font_faces.h"
 #include "win32_peer.h"
 
 #include <algorithm>
 #include <map>
 #include <tuple>
-#include <vector>
 
 namespace {
 
-struct TFaceChoice {
-    const char* named;                  // as the form description names it
-    std::vector<const wchar_t*> faces;  // tried in this order
-};
-
-// The Japanese faces by kind: proportional gothic, proportional mincho and
-// fixed-pitch gothic.
-const TFaceChoice kFaceChoices[] = {
-    {"ＭＳ Ｐゴシック", {L"ＭＳ Ｐゴシック", L"MS PGothic", L"Yu Gothic", L"Meiryo", L"IPAPGothic"}},
-    {"ＭＳ Ｐ明朝", {L"ＭＳ Ｐ明朝", L"MS PMincho", L"Yu Mincho", L"IPAPMincho"}},
-    {"ＭＳ ゴシック", {L"ＭＳ ゴシック", L"MS Gothic", L"IPAGothic"}},
-    {"", {L"Segoe UI", L"Arial", L"DejaVu Sans", L"Tahoma"}},
-};
+// The default face, which the forms ask for with an empty name: Windows'
+// own interface face, and faces of its kind elsewhere (Wine).
+const wchar_t* const kDefaultFaces[] = {L"Segoe UI", L"Arial", L"DejaVu Sans", L"Tahoma"};
 
 int CALLBACK FaceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
     *reinterpret_cast<bool*>(found) = true;
@@ -42,22 +32,38 @@ bool FaceInstalled(const std::wstring& face) {
     return found;
 }
 
+BYTE GenericFamily(TGenericFamily generic) {
+    switch (generic) {
+    case gfSerif: return VARIABLE_PITCH | FF_ROMAN;
+    case gfMonospace: return FIXED_PITCH | FF_MODERN;
+    case gfSansSerif: break;
+    }
+    return VARIABLE_PITCH | FF_SWISS;
+}
+
 }  // namespace
 
-std::wstring FaceFor(const std::string& name) {
-    static std::map<std::string, std::wstring> chosen;
+TFaceChoice FaceFor(const std::string& name) {
+    static std::map<std::string, TFaceChoice> chosen;
     auto it = chosen.find(name);
     if (it != chosen.end()) return it->second;
-    std::wstring face = Wide(name);
-    for (const TFaceChoice& choice : kFaceChoices) {
-        if (name != choice.named) continue;
-        for (const wchar_t* candidate : choice.faces)
+    TFaceChoice choice{Wide(name), DEFAULT_PITCH | FF_DONTCARE};
+    if (name.empty()) {
+        for (const wchar_t* candidate : kDefaultFaces)
             if (FaceInstalled(candidate)) {
-                face = candidate;
+                choice.face = candidate;
+                break;
+            }
+    } else if (const TFaceSubstitute* substitute = FindFaceSubstitute(name)) {
+        // None installed: the system's font mapper picks a face of the kind.
+        choice.family = GenericFamily(substitute->generic);
+        for (const std::string& candidate : substitute->faces)
+            if (FaceInstalled(Wide(candidate))) {
+                choice = {Wide(candidate), DEFAULT_PITCH | FF_DONTCARE};
                 break;
             }
     }
-    return chosen[name] = face;
+    return chosen[name] = choice;
 }
 
 HFONT FontHandle(const TFont& font, TGlyphs glyphs, double scale) {
@@ -84,7 +90,8 @@ HFONT FontHandle(const TFont& font, TGlyphs glyphs, double scale) {
     lf.lfStrikeOut = font.Style.Contains(fsStrikeOut);
     lf.lfCharSet = DEFAULT_CHARSET;
     lf.lfQuality = glyphs == TGlyphs::Crisp ? NONANTIALIASED_QUALITY : CLEARTYPE_QUALITY;
-    const std::wstring face = FaceFor(font.Name);
-    wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+    const TFaceChoice face = FaceFor(font.Name);
+    lf.lfPitchAndFamily = face.family;
+    wcsncpy(lf.lfFaceName, face.face.c_str(), LF_FACESIZE - 1);
     return fonts[key] = CreateFontIndirectW(&lf);
 }

@@ -6,11 +6,16 @@
 
 #include <string>
 
-// The face that stands in for a face the forms name: the face itself where
-// Windows has it, else Windows' own Japanese faces of the same kind, else
-// the IPA faces (under Wine, through fontconfig). An empty name is the
-// default sans face.
-std::wstring FaceFor(const std::string& name);
+// The face that stands in for a face the forms name, as the model's table of
+// substitutes orders them (font_faces.h): the first one installed, else the
+// name itself with the generic family of its kind, for the system's font
+// mapper. An empty name is the default sans face. A face the table does not
+// know is asked for as it is.
+struct TFaceChoice {
+    std::wstring face;
+    BYTE family;  // a LOGFONT's lfPitchAndFamily
+};
+TFaceChoice FaceFor(const std::string& name);
 
 // Whether glyphs are smoothed (the panels' captions and buttons) or drawn in
 // the font colour alone (the canvas).

@@ -6,6 +6,7 @@
 
 #include "application.h"
 #include "form.h"
+#include "win32_accessibility.h"
 #include "win32_paint.h"
 #include "win32_peer.h"
 
@@ -46,6 +47,9 @@ public:
         if (!visible) ShowWindow(Handle(), SW_HIDE);
     }
     void Rescale() override {}
+    // A top-level window is no tab stop, and its style's tab stop bit is
+    // its maximise box.
+    void SetTabStop(bool) override {}
 
     // After ShowWindow the maximised window has its final client size: the
     // caption bar and frame are the window's own. The first resize the form
@@ -86,15 +90,16 @@ public:
         colour_ = static_cast<COLORREF>(ColorToRgb(color) & 0xFFFFFF);
         InvalidateRect(Handle(), nullptr, TRUE);
     }
-    void SetText(const std::string& text) override { SetWindowTextW(Handle(), Wide(text).c_str()); }
+    void SetCaption(const std::string& caption) override { SetWindowTextW(Handle(), Wide(caption).c_str()); }
 
+    TForm& Form() const { return form_; }
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     // The roles of the controls, which depend on what they hold, once the
     // form is loaded.
     static void DescribeControls() {
-        ForEachPeer([](TWin32Window& peer) { SetAccessibleRole(peer.Handle(), peer.Control().AccessibleRole()); });
+        ForEachPeer([](TWin32Window& peer) { SetAccessibleRole(peer.Handle(), peer.AccessibleRole()); });
     }
     void Place() {
         RECT client{};
@@ -166,11 +171,16 @@ LRESULT FormPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (auto* peer = dynamic_cast<FormPeer*>(PeerOfWindow(window))) return peer->Message(message, wParam, lParam);
+    if (auto* peer = PeerOfWindowAs<FormPeer>(window)) return peer->Message(message, wParam, lParam);
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace
+
+TForm* FormOfWindow(HWND window) {
+    auto* peer = PeerOfWindowAs<FormPeer>(GetAncestor(window, GA_ROOT));
+    return peer ? &peer->Form() : nullptr;
+}
 
 std::unique_ptr<TFormPeer> MakeWin32FormPeer(TForm& form) {
     auto peer = std::make_unique<FormPeer>(form);

@@ -1,10 +1,9 @@
-// Pictures as windows of their own class: the bitmap unscaled where it
-// fits, each of its pixels a crisp block of device pixels on a scaled
-// screen; scaled down to fit, smoothly, where it does not; and the mouse
-// reported in bitmap pixels.
+// Pictures as windows of their own class: the bitmap the model told,
+// unscaled where it fits, each of its pixels a crisp block of device pixels
+// on a scaled screen; scaled down to fit, smoothly, where it does not; the
+// told background beyond it. The mouse goes to the picture in control
+// pixels, which the model maps to the bitmap's.
 
-#include "application.h"
-#include "form.h"
 #include "image.h"
 #include "win32_paint.h"
 #include "win32_peer.h"
@@ -13,52 +12,6 @@
 #include <cmath>
 
 namespace {
-
-// The colour beyond the bitmap: the form's, as the panel around the
-// picture shows it.
-COLORREF BackgroundOf(const TControl& control) {
-    for (const TControl* c = &control; c; c = c->Parent())
-        if (auto* form = dynamic_cast<const TForm*>(c)) return static_cast<COLORREF>(ColorToRgb(form->Color()) & 0xFFFFFF);
-    return GetSysColor(COLOR_BTNFACE);
-}
-
-// The device pixels that show the bitmap: its size at the display scale
-// times the device scale.
-RECT ShownRect(TImage& image) {
-    const TBitmap& bitmap = image.Canvas().Bitmap();
-    const double scale = image.DisplayScale() * DeviceScale();
-    return RECT{0, 0, static_cast<LONG>(bitmap.Width() * scale), static_cast<LONG>(bitmap.Height() * scale)};
-}
-
-void PaintImage(TImage& image, HDC dc, const RECT& client) {
-    const COLORREF background = BackgroundOf(image);
-    if (!image.HasCanvas()) {
-        FillSolid(dc, client, background);
-        return;
-    }
-    const TBitmap& bitmap = image.Canvas().Bitmap();
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = bitmap.Width();
-    info.bmiHeader.biHeight = -bitmap.Height();  // top-down rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    const RECT shown = ShownRect(image);
-    // Unscaled, each bitmap pixel is a block of device pixels, never
-    // blurred; scaled down, the filter keeps thin lines visible.
-    if (image.DisplayScale() == 1.0) {
-        SetStretchBltMode(dc, COLORONCOLOR);
-    } else {
-        SetStretchBltMode(dc, HALFTONE);
-        SetBrushOrgEx(dc, 0, 0, nullptr);
-    }
-    StretchDIBits(dc, 0, 0, shown.right, shown.bottom, 0, 0, bitmap.Width(), bitmap.Height(), bitmap.Row(0), &info,
-                  DIB_RGB_COLORS, SRCCOPY);
-    // Beyond the bitmap the control shows its parent's colour.
-    FillSolid(dc, RECT{shown.right, 0, client.right, client.bottom}, background);
-    FillSolid(dc, RECT{0, shown.bottom, std::min(shown.right, client.right), client.bottom}, background);
-}
 
 TShiftState MouseShift(WPARAM keys) {
     unsigned bits = 0;
@@ -71,10 +24,78 @@ TShiftState MouseShift(WPARAM keys) {
     return TShiftState::FromBits(bits);
 }
 
-// Reports a mouse message to the picture's handlers in bitmap pixels.
-void Mouse(TImage& image, UINT message, WPARAM wParam, LPARAM lParam) {
-    const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
-    const TPoint p = image.BitmapPixelAt(FromDevice(x), FromDevice(y));
+class ImagePeer : public TWin32PeerOf<TImagePeer> {
+public:
+    ImagePeer(HWND window, TImage& image) : TWin32PeerOf<TImagePeer>(window, image), image_(image) {}
+
+    void SetBitmap(const TBitmap* bitmap, double displayScale) override {
+        bitmap_ = bitmap;
+        displayScale_ = displayScale;
+        InvalidateRect(Handle(), nullptr, FALSE);
+    }
+    // A changed rectangle of the bitmap repaints where the window shows it.
+    void BitmapChanged(const TRect& r) override {
+        const double scale = displayScale_ * DeviceScale();
+        // Smooth filtering reaches a pixel beyond the scaled rectangle.
+        const int grow = displayScale_ == 1.0 ? 0 : 1;
+        RECT area{static_cast<LONG>(std::floor(r.Left * scale)) - grow,
+                  static_cast<LONG>(std::floor(r.Top * scale)) - grow,
+                  static_cast<LONG>(std::ceil(r.Right * scale)) + grow,
+                  static_cast<LONG>(std::ceil(r.Bottom * scale)) + grow};
+        InvalidateRect(Handle(), &area, FALSE);
+    }
+    void SetBackground(TColor color) override {
+        background_ = static_cast<COLORREF>(ColorToRgb(color) & 0xFFFFFF);
+        InvalidateRect(Handle(), nullptr, FALSE);
+    }
+    void Rescale() override {
+        TWin32PeerOf<TImagePeer>::Rescale();
+        InvalidateRect(Handle(), nullptr, FALSE);
+    }
+
+    void Paint(HDC dc, const RECT& client) const;
+    // Reports a mouse message to the picture in control pixels.
+    void Mouse(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    TImage& image_;
+    const TBitmap* bitmap_ = nullptr;
+    double displayScale_ = 1.0;
+    COLORREF background_ = GetSysColor(COLOR_BTNFACE);
+};
+
+void ImagePeer::Paint(HDC dc, const RECT& client) const {
+    if (!bitmap_) {
+        FillSolid(dc, client, background_);
+        return;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = bitmap_->Width();
+    info.bmiHeader.biHeight = -bitmap_->Height();  // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    // The device pixels that show the bitmap: its size at the display scale
+    // times the device scale.
+    const double scale = displayScale_ * DeviceScale();
+    const LONG right = static_cast<LONG>(bitmap_->Width() * scale), bottom = static_cast<LONG>(bitmap_->Height() * scale);
+    // Unscaled, each bitmap pixel is a block of device pixels, never
+    // blurred; scaled down, the filter keeps thin lines visible.
+    if (displayScale_ == 1.0) {
+        SetStretchBltMode(dc, COLORONCOLOR);
+    } else {
+        SetStretchBltMode(dc, HALFTONE);
+        SetBrushOrgEx(dc, 0, 0, nullptr);
+    }
+    StretchDIBits(dc, 0, 0, right, bottom, 0, 0, bitmap_->Width(), bitmap_->Height(), bitmap_->Row(0), &info,
+                  DIB_RGB_COLORS, SRCCOPY);
+    FillSolid(dc, RECT{right, 0, client.right, client.bottom}, background_);
+    FillSolid(dc, RECT{0, bottom, std::min(right, client.right), client.bottom}, background_);
+}
+
+void ImagePeer::Mouse(UINT message, WPARAM wParam, LPARAM lParam) {
+    const double x = FromDevice(static_cast<short>(LOWORD(lParam))), y = FromDevice(static_cast<short>(HIWORD(lParam)));
     const TShiftState shift = MouseShift(wParam);
     TMouseButton button = mbLeft;
     if (message == WM_RBUTTONDOWN || message == WM_RBUTTONUP) button = mbRight;
@@ -82,68 +103,42 @@ void Mouse(TImage& image, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-        if (image.OnMouseDown) Dispatch([&] { image.OnMouseDown(&image, button, shift, p.X, p.Y); });
-        break;
-    case WM_MOUSEMOVE:
-        if (image.OnMouseMove) Dispatch([&] { image.OnMouseMove(&image, shift, p.X, p.Y); });
-        break;
-    default:
-        if (image.OnMouseUp) Dispatch([&] { image.OnMouseUp(&image, button, shift, p.X, p.Y); });
-        break;
+    case WM_MBUTTONDOWN: image_.MouseDown(button, shift, x, y); break;
+    case WM_MOUSEMOVE: image_.MouseMove(shift, x, y); break;
+    default: image_.MouseUp(button, shift, x, y); break;
     }
 }
 
 LRESULT CALLBACK ImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    TWin32Window* peer = PeerOfWindow(window);
+    auto* peer = PeerOfWindowAs<ImagePeer>(window);
     if (!peer) return DefWindowProcW(window, message, wParam, lParam);
-    auto& image = static_cast<TImage&>(peer->Control());
     switch (message) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
     case WM_PRINTCLIENT:
         PaintBuffered(window, message == WM_PRINTCLIENT ? reinterpret_cast<HDC>(wParam) : nullptr,
-                      [&image](HDC dc, const RECT& client) { PaintImage(image, dc, client); });
+                      [peer](HDC dc, const RECT& client) { peer->Paint(dc, client); });
         return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
         // The drag goes on beyond the picture until the button is released.
         SetCapture(window);
-        Mouse(image, message, wParam, lParam);
+        peer->Mouse(message, wParam, lParam);
         return 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
         if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) ReleaseCapture();
-        Mouse(image, message, wParam, lParam);
+        peer->Mouse(message, wParam, lParam);
         return 0;
-    case WM_MOUSEMOVE: Mouse(image, message, wParam, lParam); return 0;
+    case WM_MOUSEMOVE: peer->Mouse(message, wParam, lParam); return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// A changed rectangle of the bitmap repaints where the window shows it.
-class ImagePeer : public TWin32PeerOf<TControlPeer> {
-public:
-    explicit ImagePeer(TImage& image)
-        : TWin32PeerOf<TControlPeer>(CreateChildWindow(WindowClass(L"MorduneImage", ImageProc), 0), image),
-          image_(image) {}
-
-    void Repaint(const TRect& r) override {
-        const double scale = image_.DisplayScale() * DeviceScale();
-        // Smooth filtering reaches a pixel beyond the scaled rectangle.
-        const int grow = image_.DisplayScale() == 1.0 ? 0 : 1;
-        RECT area{static_cast<LONG>(std::floor(r.Left * scale)) - grow, static_cast<LONG>(std::floor(r.Top * scale)) - grow,
-                  static_cast<LONG>(std::ceil(r.Right * scale)) + grow,
-                  static_cast<LONG>(std::ceil(r.Bottom * scale)) + grow};
-        InvalidateRect(Handle(), &area, FALSE);
-    }
-
-private:
-    TImage& image_;
-};
-
 }  // namespace
 
-std::unique_ptr<TControlPeer> MakeWin32ImagePeer(TImage& image) { return std::make_unique<ImagePeer>(image); }
+std::unique_ptr<TImagePeer> MakeWin32ImagePeer(TImage& image) {
+    return std::make_unique<ImagePeer>(CreateChildWindow(WindowClass(L"MorduneImage", ImageProc), 0), image);
+}

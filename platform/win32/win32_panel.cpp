@@ -1,7 +1,7 @@
-// Panels as windows of their own class: a coloured area with bevels and a
-// caption drawn as the model set it: vertically centred, in the font and on
-// the lines its layout gives. The window's text is the caption, which is
-// what assistive technology reads.
+// Panels as windows of their own class, drawn as the model told: the face,
+// the bevel frames inside the edge, and each line of the caption in its
+// place, vertically centred there and aligned across it. The window's text
+// is the caption, which is what assistive technology reads.
 
 #include "panel.h"
 #include "win32_fonts.h"
@@ -9,17 +9,16 @@
 #include "win32_peer.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
+COLORREF Colour(TColor color) { return static_cast<COLORREF>(ColorToRgb(color) & 0xFFFFFF); }
+
 // Draws one bevel frame, `width` device pixels wide, and returns the
-// rectangle inside it.
-RECT DrawBevel(HDC dc, RECT r, TBevelCut bevel, COLORREF face, int width) {
-    if (bevel == bvNone) return r;
-    COLORREF light = RGB(255, 255, 255), dark = RGB(0xA0, 0xA0, 0xA0);
-    if (bevel == bvLowered) std::swap(light, dark);
-    if (bevel == bvSpace) light = dark = face;
+// rectangle inside it. The dark lines take the corners where they meet the
+// light ones.
+RECT DrawFrame(HDC dc, RECT r, const TBevelFrame& frame, int width) {
+    const COLORREF light = Colour(frame.light), dark = Colour(frame.dark);
     FillSolid(dc, RECT{r.left, r.top, r.right - width, r.top + width}, light);
     FillSolid(dc, RECT{r.left, r.top, r.left + width, r.bottom - width}, light);
     FillSolid(dc, RECT{r.left, r.bottom - width, r.right, r.bottom}, dark);
@@ -27,38 +26,52 @@ RECT DrawBevel(HDC dc, RECT r, TBevelCut bevel, COLORREF face, int width) {
     return RECT{r.left + width, r.top + width, r.right - width, r.bottom - width};
 }
 
-void PaintPanel(const TPanel& panel, HDC dc, const RECT& client) {
-    const COLORREF face = static_cast<COLORREF>(ColorToRgb(panel.Color()) & 0xFFFFFF);
-    FillSolid(dc, client, face);
-    const int bevel = std::max(1, ToDevice(1));
-    RECT r = DrawBevel(dc, client, panel.BevelOuter(), face, bevel);
-    r = DrawBevel(dc, r, panel.BevelInner(), face, bevel);
-    const TCaptionLayout& layout = panel.CaptionLayout();
-    if (layout.lines.empty()) return;
+class PanelPeer : public TWin32PeerOf<TPanelPeer> {
+public:
+    PanelPeer(HWND window, TPanel& panel) : TWin32PeerOf<TPanelPeer>(window, panel) {}
+
+    void SetLook(const TPanelLook& look) override {
+        look_ = look;
+        InvalidateRect(Handle(), nullptr, FALSE);
+    }
+    void SetCaption(const TCaptionLayout& layout) override {
+        caption_ = layout;
+        InvalidateRect(Handle(), nullptr, FALSE);
+    }
+    void Rescale() override {
+        TWin32PeerOf<TPanelPeer>::Rescale();
+        InvalidateRect(Handle(), nullptr, FALSE);
+    }
+
+    void Paint(HDC dc, const RECT& client) const;
+
+private:
+    TPanelLook look_;
+    TCaptionLayout caption_;
+};
+
+void PanelPeer::Paint(HDC dc, const RECT& client) const {
+    FillSolid(dc, client, Colour(look_.face));
+    const int width = std::max(1, ToDevice(1));
+    RECT inside = client;
+    for (const TBevelFrame& frame : look_.frames) inside = DrawFrame(dc, inside, frame, width);
+    if (caption_.lines.empty()) return;
     UINT flags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
-    switch (panel.Alignment()) {
+    switch (look_.alignment) {
     case taLeftJustify: flags |= DT_LEFT; break;
     case taRightJustify: flags |= DT_RIGHT; break;
     case taCenter: flags |= DT_CENTER; break;
     }
     const int saved = SaveDC(dc);
-    IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
-    SelectObject(dc, FontHandle(layout.font, TGlyphs::Smooth, DeviceScale()));
-    SetTextColor(dc, static_cast<COLORREF>(ColorToRgb(layout.font.Color) & 0xFFFFFF));
+    IntersectClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
+    SelectObject(dc, FontHandle(caption_.font, TGlyphs::Smooth, DeviceScale()));
+    SetTextColor(dc, Colour(caption_.font.Color));
     SetBkMode(dc, TRANSPARENT);
-    if (layout.lines.size() == 1) {
-        std::wstring line = Wide(layout.lines.front());
-        DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &r, flags);
-    } else {
-        // The lines as one block, centred in the panel's height.
-        const int lineHeight = ToDevice(layout.lineHeight);
-        int top = r.top + (r.bottom - r.top - ToDevice(CaptionHeight(layout))) / 2;
-        for (const std::string& text : layout.lines) {
-            std::wstring line = Wide(text);
-            RECT lr{r.left, top, r.right, top + lineHeight};
-            DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &lr, flags);
-            top += lineHeight;
-        }
+    const size_t count = std::min(caption_.lines.size(), caption_.places.size());
+    for (size_t i = 0; i < count; ++i) {
+        const std::wstring line = Wide(caption_.lines[i]);
+        RECT place = ToDevice(caption_.places[i]);
+        DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &place, flags);
     }
     RestoreDC(dc, saved);
 }
@@ -68,10 +81,9 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
     case WM_PRINTCLIENT:
-        if (TWin32Window* peer = PeerOfWindow(window)) {
-            const auto& panel = static_cast<const TPanel&>(peer->Control());
+        if (const auto* peer = PeerOfWindowAs<PanelPeer>(window)) {
             PaintBuffered(window, message == WM_PRINTCLIENT ? reinterpret_cast<HDC>(wParam) : nullptr,
-                          [&panel](HDC dc, const RECT& client) { PaintPanel(panel, dc, client); });
+                          [peer](HDC dc, const RECT& client) { peer->Paint(dc, client); });
             return 0;
         }
         break;
@@ -86,7 +98,7 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> MakeWin32PanelPeer(TPanel& panel) {
+std::unique_ptr<TPanelPeer> MakeWin32PanelPeer(TPanel& panel) {
     HWND window = CreateChildWindow(WindowClass(L"MordunePanel", PanelProc), WS_CLIPCHILDREN);
-    return std::make_unique<TWin32PeerOf<TControlPeer>>(window, panel);
+    return std::make_unique<PanelPeer>(window, panel);
 }

@@ -7,11 +7,19 @@
 
 #include "control.h"
 #include "peer.h"
+#include "win32_accessibility.h"
 
 #include <windows.h>
 
 #include <memory>
 #include <string>
+
+class TForm;
+class TPanel;
+class TButton;
+class TImage;
+class TTrackBar;
+class TScrollBar;
 
 // UTF-8, the model's text, to and from Windows' UTF-16.
 std::wstring Wide(const std::string& text);
@@ -23,6 +31,8 @@ double DeviceScale();
 void SetDeviceScale(double scale);
 int ToDevice(int32_t modelPixels);
 double FromDevice(int devicePixels);
+// A rectangle of model pixels in device pixels.
+RECT ToDevice(const TRect& r);
 
 // A hidden window that holds the peers no control has been put into yet.
 HWND ParkingWindow();
@@ -36,16 +46,23 @@ class TWin32Window {
 public:
     virtual ~TWin32Window() = default;
     virtual HWND Handle() const = 0;
-    virtual TControl& Control() const = 0;
+    // What the control is to assistive technology, asked once its form is
+    // loaded and shown.
+    virtual TAccessibleRole AccessibleRole() const = 0;
     // A WM_COMMAND, WM_HSCROLL or WM_VSCROLL sent to the parent about this
     // window.
     virtual void Notified(UINT, WPARAM) {}
-    // The model's bounds again at a new device scale.
+    // What the peer shows again at a new device scale.
     virtual void Rescale() = 0;
 };
 
 // The peer of a window, or null for a window that is no peer.
 TWin32Window* PeerOfWindow(HWND window);
+// The peer of a window as the given kind of peer, or null.
+template <class Peer>
+Peer* PeerOfWindowAs(HWND window) {
+    return dynamic_cast<Peer*>(PeerOfWindow(window));
+}
 // Forwards a parent's notification about a child to the child's peer;
 // returns true when it was one.
 bool ForwardNotification(UINT message, WPARAM wParam, LPARAM lParam);
@@ -55,6 +72,17 @@ void ForEachPeer(void (*visit)(TWin32Window&));
 // The window class of the given name with the given procedure, registered
 // once.
 const wchar_t* WindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background = nullptr);
+
+// A child window of the given class, hidden, in the parking window.
+HWND CreateChildWindow(const wchar_t* className, DWORD style, DWORD exStyle = 0);
+
+void RegisterPeer(HWND window, TWin32Window* peer);
+void UnregisterPeer(HWND window, TWin32Window* peer);
+
+// The hint of a window, shown by a tooltip while the pointer rests on it;
+// an empty hint shows none. Returns the tooltip window, made with the first
+// hint, which the caller destroys with the window.
+HWND ShowHint(HWND window, HWND tooltip, const std::string& hint);
 
 // The operations every peer carries out the same way on its window. The
 // peer owns the window; controls are deleted children first, so a window is
@@ -66,14 +94,13 @@ public:
     ~TWin32PeerOf() override;
 
     HWND Handle() const override { return window_; }
-    TControl& Control() const override { return control_; }
+    TAccessibleRole AccessibleRole() const override { return control_.AccessibleRole(); }
 
     void SetParent(TControlPeer* parent) override;
     void SetBounds(const TRect& r) override;
     void SetVisible(bool visible) override;
     void SetFont(const TFont&) override {}
-    void Repaint() override { InvalidateRect(window_, nullptr, FALSE); }
-    void Repaint(const TRect&) override { InvalidateRect(window_, nullptr, FALSE); }
+    void SetHint(const std::string& hint) override { tooltip_ = ShowHint(window_, tooltip_, hint); }
     void SetTabStop(bool tabStop) override;
     // A hidden or disabled window takes no focus.
     void SetFocus() override {
@@ -84,42 +111,25 @@ public:
     void SetAccessibleDescription(const std::string& description) override;
     void Rescale() override { if (placed_) SetBounds(bounds_); }
 
-protected:
-    const TRect& ModelBounds() const { return bounds_; }
-
 private:
     HWND window_;
-    TControl& control_;
+    HWND tooltip_ = nullptr;
+    // The control, for its accessible role only: what the peer shows, it
+    // was told.
+    const TControl& control_;
     TRect bounds_;
     bool placed_ = false;
 };
 
-// Tells assistive technology a window's name and description; a change is
-// announced.
-void SetAccessibleText(HWND window, const std::string& name, const std::string* description);
-// Tells assistive technology what the window is: a pane, a piece of text
-// (which becomes a live region) or a graphic.
-void SetAccessibleRole(HWND window, TAccessibleRole role);
-
-class TPanel;
-class TButton;
-class TImage;
-class TTrackBar;
-class TScrollBar;
-class TForm;
-
-std::unique_ptr<TControlPeer> MakeWin32PanelPeer(TPanel& panel);
-std::unique_ptr<TControlPeer> MakeWin32ButtonPeer(TButton& button);
-std::unique_ptr<TControlPeer> MakeWin32ImagePeer(TImage& image);
-std::unique_ptr<TControlPeer> MakeWin32TrackBarPeer(TTrackBar& trackBar);
-std::unique_ptr<TControlPeer> MakeWin32ScrollBarPeer(TScrollBar& scrollBar);
 std::unique_ptr<TFormPeer> MakeWin32FormPeer(TForm& form);
+std::unique_ptr<TPanelPeer> MakeWin32PanelPeer(TPanel& panel);
+std::unique_ptr<TButtonPeer> MakeWin32ButtonPeer(TButton& button);
+std::unique_ptr<TImagePeer> MakeWin32ImagePeer(TImage& image);
+std::unique_ptr<TRangedPeer> MakeWin32TrackBarPeer(TTrackBar& trackBar);
+std::unique_ptr<TRangedPeer> MakeWin32ScrollBarPeer(TScrollBar& scrollBar);
 
-// A child window of the given class, hidden, in the parking window.
-HWND CreateChildWindow(const wchar_t* className, DWORD style, DWORD exStyle = 0);
-
-void RegisterPeer(HWND window, TWin32Window* peer);
-void UnregisterPeer(HWND window, TWin32Window* peer);
+// The form shown in the window that holds the given window, or null.
+TForm* FormOfWindow(HWND window);
 
 template <class Base>
 TWin32PeerOf<Base>::TWin32PeerOf(HWND window, TControl& control) : window_(window), control_(control) {
@@ -129,6 +139,7 @@ TWin32PeerOf<Base>::TWin32PeerOf(HWND window, TControl& control) : window_(windo
 template <class Base>
 TWin32PeerOf<Base>::~TWin32PeerOf() {
     UnregisterPeer(window_, this);
+    if (tooltip_) DestroyWindow(tooltip_);
     DestroyWindow(window_);
 }
 
@@ -142,8 +153,8 @@ template <class Base>
 void TWin32PeerOf<Base>::SetBounds(const TRect& r) {
     bounds_ = r;
     placed_ = true;
-    const int left = ToDevice(r.Left), top = ToDevice(r.Top);
-    MoveWindow(window_, left, top, ToDevice(r.Right) - left, ToDevice(r.Bottom) - top, TRUE);
+    const RECT d = ToDevice(r);
+    MoveWindow(window_, d.left, d.top, d.right - d.left, d.bottom - d.top, TRUE);
 }
 
 template <class Base>

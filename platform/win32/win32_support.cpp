@@ -1,7 +1,9 @@
 // What the Win32 peers share: text conversion, the device scale, the
-// parking window, the registry of peers and window classes.
+// parking window, the registry of peers and window classes, and hints.
 
 #include "win32_peer.h"
+
+#include <commctrl.h>
 
 #include <cmath>
 #include <map>
@@ -36,6 +38,7 @@ double DeviceScale() { return gScale; }
 void SetDeviceScale(double scale) { gScale = scale > 0 ? scale : 1.0; }
 int ToDevice(int32_t modelPixels) { return static_cast<int>(std::lround(modelPixels * gScale)); }
 double FromDevice(int devicePixels) { return devicePixels / gScale; }
+RECT ToDevice(const TRect& r) { return RECT{ToDevice(r.Left), ToDevice(r.Top), ToDevice(r.Right), ToDevice(r.Bottom)}; }
 
 const wchar_t* WindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background) {
     static std::set<std::wstring> registered;
@@ -55,9 +58,27 @@ const wchar_t* WindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH backgr
     return name;
 }
 
+namespace {
+
+// The common controls (the track bar) report to the window they were made
+// in, the parking window, wherever they are later put: it forwards their
+// notifications to their peers as their parents do.
+LRESULT CALLBACK ParkingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (ForwardNotification(message, wParam, lParam)) return 0;
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
 HWND ParkingWindow() {
-    static HWND parking = CreateWindowExW(0, WindowClass(L"MorduneParking", DefWindowProcW), L"", WS_POPUP, 0, 0,
-                                          0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    static HWND parking = CreateWindowExW(0, WindowClass(L"MorduneParking", ParkingProc), L"", WS_POPUP, 0, 0, 0, 0,
+                                          nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     return parking;
 }
 
@@ -100,4 +121,28 @@ void ForEachPeer(void (*visit)(TWin32Window&)) {
     const std::set<TWin32Window*> peers = gPeers;
     for (TWin32Window* peer : peers)
         if (gPeers.count(peer)) visit(*peer);
+}
+
+HWND ShowHint(HWND window, HWND tooltip, const std::string& hint) {
+    if (!tooltip && hint.empty()) return nullptr;
+    if (!tooltip) {
+        // The tooltip watches the window's mouse messages itself, and shows
+        // its text where the pointer rests.
+        tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, ParkingWindow(), nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+        if (!tooltip) return nullptr;
+    }
+    std::wstring text = Wide(hint);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window;
+    tool.uId = reinterpret_cast<UINT_PTR>(window);
+    tool.lpszText = text.data();
+    // One tool, the window itself: taken away for an empty hint, added
+    // anew for another.
+    SendMessageW(tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (!text.empty()) SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    return tooltip;
 }

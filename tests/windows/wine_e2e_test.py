@@ -132,11 +132,21 @@ def child(form, window_class, text=None, top=None):
     return None
 
 
-def panel_texts(form):
-    """The question and hint panels' texts: the 41-pixel panels at the top."""
+def text_panels(form):
+    """The question panel, at the top of the surface's panel, and the hint
+    panel right below it (41 pixels high each in the designed layout,
+    grown to their captions on a small screen), each or None."""
     question = child(form, "MordunePanel", top=UNIT)
-    hint = child(form, "MordunePanel", top=42 * UNIT)
-    return (question["text"] if question else None, hint["text"] if hint else None)
+    hint = None
+    if question:
+        hint = next((c for c in form["children"] if c["class"] == "MordunePanel" and
+                     c["rect"][:2] == [question["rect"][0], question["rect"][3]]), None)
+    return question, hint
+
+
+def panel_texts(form):
+    """The question and hint panels' texts."""
+    return tuple(panel["text"] if panel else None for panel in text_panels(form))
 
 
 def check_layout(form, img, failures):

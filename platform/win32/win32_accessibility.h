@@ -1,0 +1,16 @@
+#pragma once
+// What assistive technology (Narrator, NVDA) is told of the peers' windows.
+// Internal to the Win32 backend.
+
+#include "control.h"
+
+#include <windows.h>
+
+#include <string>
+
+// Tells assistive technology a window's name (with `description` null) or
+// its description; a change is announced.
+void SetAccessibleText(HWND window, const std::string& name, const std::string* description);
+// Tells assistive technology what the window is: a pane, a piece of text
+// (which becomes a live region) or a graphic.
+void SetAccessibleRole(HWND window, TAccessibleRole role);
