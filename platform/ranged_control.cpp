@@ -15,19 +15,24 @@ TRangedControl::TRangedControl(TWinControl* owner, std::unique_ptr<TRangedPeer> 
 void TRangedControl::SetMin(int32_t v) {
     min_ = v;
     max_ = std::max(max_, min_);
-    position_ = std::clamp(position_, min_, max_);
+    position_ = std::clamp(position_, min_, MaxPosition());
     SyncRange();
 }
 
 void TRangedControl::SetMax(int32_t v) {
     max_ = v;
     min_ = std::min(min_, max_);
-    position_ = std::clamp(position_, min_, max_);
+    position_ = std::clamp(position_, min_, MaxPosition());
     SyncRange();
 }
 
+int32_t TRangedControl::MaxPosition() const {
+    const int64_t largest = static_cast<int64_t>(max_) - std::max(thumb_ - 1, 0);
+    return static_cast<int32_t>(std::max<int64_t>(largest, min_));
+}
+
 bool TRangedControl::StorePosition(int32_t position) {
-    position = std::clamp(position, min_, max_);
+    position = std::clamp(position, min_, MaxPosition());
     if (position == position_) return false;
     position_ = position;
     SyncRange();
@@ -44,6 +49,11 @@ void TRangedControl::StoreSteps(int32_t line, int32_t page, int32_t thumb) {
     pageStep_ = std::max(page, 1);
     thumb_ = std::max(thumb, 0);
     RangedPeer().SetSteps(lineStep_, pageStep_, thumb_);
+    // A larger thumb leaves less room to move in.
+    if (position_ > MaxPosition()) {
+        position_ = MaxPosition();
+        SyncRange();
+    }
 }
 
 void TRangedControl::SyncRange() { RangedPeer().SetRange(min_, max_, position_); }
@@ -101,14 +111,14 @@ void TScrollBar::Step(TScrollCode code) {
     case scPageUp: target = at - pageStep_; break;
     case scPageDown: target = at + pageStep_; break;
     case scTop: target = Min(); break;
-    case scBottom: target = Max(); break;
+    case scBottom: target = MaxPosition(); break;
     default: break;
     }
-    Scroll(code, static_cast<int32_t>(std::clamp<int64_t>(target, Min(), Max())));
+    Scroll(code, static_cast<int32_t>(std::clamp<int64_t>(target, Min(), MaxPosition())));
 }
 
 void TScrollBar::Scroll(TScrollCode code, int32_t position) {
-    int32_t pos = std::clamp(position, Min(), Max());
+    int32_t pos = std::clamp(position, Min(), MaxPosition());
     if (OnScroll) Dispatch([&] { OnScroll(this, code, pos); });
     // The native bar may have moved by itself already: it is told the
     // position the model keeps, changed or not.

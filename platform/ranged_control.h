@@ -17,6 +17,9 @@ public:
     int32_t Position() const { return position_; }
     void SetMin(int32_t v);
     void SetMax(int32_t v);
+    // The largest position the control takes: Max, less the thumb's share of
+    // the range less one where the thumb has a size.
+    int32_t MaxPosition() const;
 
     TOrientation Orientation() const { return orientation_; }
 

@@ -211,6 +211,11 @@ TEST_F(PeerProtocolTest, ScrollBarStepsAreTheModels) {
     bar->SetLargeChange(40);
     bar->SetPageSize(10);
     EXPECT_EQ(PeerOf(bar).steps, (std::vector<int32_t>{3, 40, 10}));
+    // A thumb of 10 covers the last 9 positions: the bar ends at 118.
+    EXPECT_EQ(bar->MaxPosition(), 118);
+    bar->SetPosition(127);
+    EXPECT_EQ(bar->Position(), 118);
+    bar->SetPageSize(0);
     std::vector<std::pair<TScrollCode, int32_t>> seen;
     bar->OnScroll = [&](TObject*, TScrollCode code, int32_t& pos) { seen.push_back({code, pos}); };
     struct Case {
@@ -236,6 +241,11 @@ TEST_F(PeerProtocolTest, ScrollBarStepsAreTheModels) {
         ASSERT_EQ(seen.size(), 1u) << c.name;
         EXPECT_EQ(seen[0], std::make_pair(c.code, c.to)) << c.name;
     }
+    // With a thumb, the bottom is where the thumb's far end meets Max.
+    bar->SetPageSize(10);
+    bar->Step(scBottom);
+    EXPECT_EQ(bar->Position(), 118);
+    bar->SetPageSize(0);
     // The handler has the last word, also where it keeps the position.
     bar->SetPosition(5);
     bar->OnScroll = [](TObject*, TScrollCode, int32_t& pos) { pos = 5; };
