@@ -8,12 +8,12 @@
 TBitmap::TBitmap(int32_t width, int32_t height, uint32_t fill)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
-      pixels_(std::make_unique_for_overwrite<uint32_t[]>(Count())) {
+      pixels_(new uint32_t[Count()]) {
     FillPixels(pixels_.get(), pixels_.get() + Count(), fill);
 }
 
 TBitmap::TBitmap(const TBitmap& other)
-    : width_(other.width_), height_(other.height_), pixels_(std::make_unique_for_overwrite<uint32_t[]>(Count())) {
+    : width_(other.width_), height_(other.height_), pixels_(new uint32_t[Count()]) {
     std::copy(other.pixels_.get(), other.pixels_.get() + Count(), pixels_.get());
 }
 

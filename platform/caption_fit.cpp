@@ -89,8 +89,8 @@ TCaptionLayout FitCaption(const std::string& caption, const TFont& font, int32_t
     TTextRasterizer& text = TextRasterizer();
     // An empty caption draws nothing and needs no measure: most panels have
     // none, and a font measured for the first time costs a font lookup.
-    if (caption.empty()) return TCaptionLayout{font, {}, 0};
-    TCaptionLayout layout{font, {}, text.LineHeight(font)};
+    if (caption.empty()) return TCaptionLayout{font, {}, 0, {}};
+    TCaptionLayout layout{font, {}, text.LineHeight(font), {}};
     if (text.Width(font, caption) <= width) {
         layout.lines = {caption};
         return layout;

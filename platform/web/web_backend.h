@@ -1,13 +1,19 @@
 #pragma once
 // The WebAssembly backend: the forms and controls as elements of the page
-// (panels as text, buttons as <button>s, pictures as a <canvas>), the page's
-// keys and mouse reported to the component model, the canvas's text drawn by
-// the browser and made crisp, and errors in a modal dialog.
+// (panels as text, buttons as <button>s, pictures as a <canvas>, track bars
+// and scroll bars as range inputs), the page's keys, mouse and sliders
+// reported to the component model, the canvas's text drawn by the browser
+// and made crisp, errors in a modal dialog, and no files written.
 
 #include "backend.h"
 
+#include <memory>
+
 class TWebBackend : public TBackend {
 public:
+    TWebBackend();
+    ~TWebBackend() override;
+
     void Initialize(int& argc, char** argv, bool headless) override;
     // The browser runs the event loop: this only returns.
     int Run() override;
@@ -15,5 +21,14 @@ public:
     void ShowError(const std::string& message) override;
     TRect ScreenArea() const override;
     std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override;
-    std::unique_ptr<TControlPeer> CreatePeer(TPeerKind kind, TControl& control) override;
+    std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel) override;
+    std::unique_ptr<TButtonPeer> CreateButtonPeer(TButton& button) override;
+    std::unique_ptr<TImagePeer> CreateImagePeer(TImage& image) override;
+    std::unique_ptr<TRangedPeer> CreateTrackBarPeer(TTrackBar& trackBar) override;
+    std::unique_ptr<TRangedPeer> CreateScrollBarPeer(TScrollBar& scrollBar) override;
+    // Refuses every write: the page writes no files.
+    TFileService& Files() override;
+
+private:
+    std::unique_ptr<TFileService> files_;
 };

@@ -1,4 +1,13 @@
+// The page's input: the browser's values read in the model's terms, and the
+// entry points the page's script calls with them. Each hands its input to
+// the peer of the element it came to, which reports it through its
+// control's operation; then the event's changes reach the page.
+
 #include "web_input.h"
+
+#include "web_peer.h"
+
+#include <emscripten/emscripten.h>
 
 #include <map>
 
@@ -37,3 +46,52 @@ TShiftState ShiftFromPage(bool shift, bool alt, bool ctrl, int buttons) {
 }
 
 TMouseButton MouseButtonFromPage(int button) { return button == 2 ? mbRight : button == 1 ? mbMiddle : mbLeft; }
+
+extern "C" {
+
+// A key pressed on the page, by the browser's name and code of the key;
+// returns 1 when the model took it.
+EMSCRIPTEN_KEEPALIVE int mordune_key(const char* key, const char* code, int shift, int alt, int ctrl) {
+    const bool taken = WindowKey(KeyFromPage(key, code), ShiftFromPage(shift, alt, ctrl, 0));
+    FinishWebEvent();
+    return taken ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void mordune_click(int id) {
+    ButtonClicked(id);
+    FinishWebEvent();
+}
+
+// The mouse on a picture, at x, y in the element's pixels, with the DOM's
+// values of the mouse event (see web_input.h).
+EMSCRIPTEN_KEEPALIVE void mordune_mouse_down(int id, int button, int shift, int alt, int ctrl, int buttons, double x,
+                                             double y) {
+    PictureMouseDown(id, MouseButtonFromPage(button), ShiftFromPage(shift, alt, ctrl, buttons), x, y);
+    FinishWebEvent();
+}
+
+EMSCRIPTEN_KEEPALIVE void mordune_mouse_move(int id, int shift, int alt, int ctrl, int buttons, double x, double y) {
+    PictureMouseMove(id, ShiftFromPage(shift, alt, ctrl, buttons), x, y);
+    FinishWebEvent();
+}
+
+EMSCRIPTEN_KEEPALIVE void mordune_mouse_up(int id, int button, int shift, int alt, int ctrl, int buttons, double x,
+                                           double y) {
+    PictureMouseUp(id, MouseButtonFromPage(button), ShiftFromPage(shift, alt, ctrl, buttons), x, y);
+    FinishWebEvent();
+}
+
+// A range input's value, as the pointer moved it (its input event) or let
+// it go (its change event: `released`).
+EMSCRIPTEN_KEEPALIVE void mordune_range(int id, int value, int released) {
+    RangeMoved(id, value, released != 0);
+    FinishWebEvent();
+}
+
+// The viewport was resized: its size is read from the page.
+EMSCRIPTEN_KEEPALIVE void mordune_resize() {
+    ViewportResized();
+    FinishWebEvent();
+}
+
+}  // extern "C"

@@ -1,8 +1,8 @@
 #pragma once
 // The page's keys and mouse buttons in the component model's terms. The page
 // passes the browser's own values (a key's name and code, the DOM's numbers
-// of mouse buttons), and they are read here, once. Internal to the web
-// backend.
+// of mouse buttons) to the entry points in web_input.cpp, and they are read
+// here, once. Internal to the web backend.
 
 #include "events.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // The calls into the page's script (web_page.js, web_peers.js, web_text.js).
-// Elements are known by the number of the peer that made them; kinds, bevels,
-// alignments and colours cross by name. Internal to the web backend.
+// Elements are known by the number of the peer that made them; kinds,
+// alignments and orientations cross by name, colours as CSS writes them.
+// Internal to the web backend.
 
 #include <cstdint>
 
@@ -17,16 +18,23 @@ void web_set_visible(int id, int visible);
 void web_set_font(int id, const char* family, int pixels, int bold, int italic, const char* color);
 // A button's caption; the form's title.
 void web_set_text(int id, const char* text);
+// The text shown while the pointer rests on the element; empty for none.
+void web_set_hint(int id, const char* hint);
+// The form's colour; a picture's colour beyond its bitmap.
 void web_set_color(int id, const char* color);
-// bevels: "none", "lowered", "raised" or "space"; alignment: "left",
-// "right" or "center".
-void web_set_panel_look(int id, const char* face, const char* outer, const char* inner, const char* alignment);
-// font: a CSS font; lines: the caption's lines joined by '\n'.
-void web_set_caption(int id, const char* font, int lineHeight, const char* lines);
+// frames: each bevel frame's light and dark colour, outer frame first, all
+// separated by spaces; alignment: "left", "right" or "center".
+void web_set_panel_look(int id, const char* face, const char* frames, const char* alignment);
+// font: a CSS font; lines: the caption's `count` lines joined by '\n';
+// places: each line's left, top, width and height in the panel.
+void web_set_caption(int id, const char* font, int lineHeight, const char* lines, int count, const int32_t* places);
+void web_set_range(int id, int min, int max, int position);
 // orientation: "horizontal" or "vertical".
-void web_set_range(int id, int min, int max, int position, const char* orientation);
-void web_put_bitmap(int id, const uint8_t* rgba, int width, int height, int left, int top, int right, int bottom,
-                    double scale);
+void web_set_orientation(int id, const char* orientation);
+// The picture's bitmap size and the scale it is shown at.
+void web_set_picture(int id, int width, int height, double scale);
+// rgba: the pixels of the bitmap's rectangle left..right, top..bottom.
+void web_put_pixels(int id, const uint8_t* rgba, int left, int top, int right, int bottom);
 void web_set_tab_stop(int id, int tabStop);
 void web_focus(int id);
 int web_has_focus(int id);

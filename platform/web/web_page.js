@@ -1,9 +1,10 @@
 // The page's half of the web backend: the peers' elements (made by the kinds
 // in web_peers.js), the calls that every kind of peer takes, and the
 // browser's keys and resizes reported to the program. Values cross from the
-// program by name ('panel', 'raised', 'left'), never as bare numbers; the
-// browser's own values (a key's name, a mouse event's buttons) cross as the
-// browser gives them, and the program reads them (web_input.cpp).
+// program by name ('panel', 'left', 'vertical') and colours as CSS writes
+// them, never as bare numbers; the browser's own values (a key's name, a
+// mouse event's buttons, a slider's value) cross as the browser gives them,
+// and the program reads them (web_input.cpp).
 mergeInto(LibraryManager.library, {
   $page__deps: ['$peerKinds'],
   $page: {
@@ -23,9 +24,7 @@ mergeInto(LibraryManager.library, {
       }, true);
       // Turning a device resizes the viewport: the program lays the form
       // out again, in whichever layout the new size asks for.
-      window.addEventListener('resize', function () {
-        Module._mordune_resize(window.innerWidth, window.innerHeight);
-      });
+      window.addEventListener('resize', function () { Module._mordune_resize(); });
       // What the model says the page shows, for checking the page.
       window.mordune_model = function () { return JSON.parse(UTF8ToString(Module._mordune_describe())); };
     }
@@ -59,13 +58,7 @@ mergeInto(LibraryManager.library, {
     if (parent && page.peers[parent]) page.peer(parent).el.appendChild(el);
   },
   web_set_bounds__deps: ['$page'],
-  web_set_bounds: function (id, left, top, width, height) {
-    var s = page.peer(id).el.style;
-    s.left = left + 'px';
-    s.top = top + 'px';
-    s.width = width + 'px';
-    s.height = height + 'px';
-  },
+  web_set_bounds: function (id, left, top, width, height) { page.peer(id).setBounds(left, top, width, height); },
   web_set_visible__deps: ['$page'],
   web_set_visible: function (id, visible) { page.peer(id).setVisible(!!visible); },
   web_set_font__deps: ['$page'],
@@ -79,8 +72,14 @@ mergeInto(LibraryManager.library, {
   },
   web_set_text__deps: ['$page'],
   web_set_text: function (id, text) { page.peer(id).setText(UTF8ToString(text)); },
+  web_set_hint__deps: ['$page'],
+  web_set_hint: function (id, hint) {
+    var text = UTF8ToString(hint), el = page.peer(id).el;
+    if (text) el.title = text;
+    else el.removeAttribute('title');
+  },
   web_set_tab_stop__deps: ['$page'],
-  web_set_tab_stop: function (id, tabStop) { page.peer(id).el.tabIndex = tabStop ? 0 : -1; },
+  web_set_tab_stop: function (id, tabStop) { page.peer(id).setTabStop(!!tabStop); },
   web_focus__deps: ['$page'],
   web_focus: function (id) { page.peer(id).el.focus(); },
   web_has_focus__deps: ['$page'],

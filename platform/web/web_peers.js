@@ -4,13 +4,31 @@
 // focus and is not in the accessibility tree.
 mergeInto(LibraryManager.library, {
   $peerKinds: {
-    // What every kind shares: its element, shown in the display it uses.
+    // What every kind shares: its element, shown in the display it uses,
+    // and placed in its parent.
     base: function (id, tag, display) {
       var peer = {id: id, el: document.createElement(tag), display: display};
       peer.setVisible = function (visible) {
         peer.el.style.display = visible ? peer.display : 'none';
       };
+      peer.setBounds = function (left, top, width, height) {
+        var s = peer.el.style;
+        s.left = left + 'px';
+        s.top = top + 'px';
+        s.width = width + 'px';
+        s.height = height + 'px';
+      };
+      // A tab stop is in the order of the Tab key. Any other button or
+      // input takes the focus only when clicked or told to; a form or a
+      // panel then takes none at all: nothing on the page is done to it, and
+      // the focus stays where it was when the program moves it there.
+      peer.setTabStop = function (tabStop) {
+        if (tabStop) peer.el.tabIndex = 0;
+        else if (peer.el.matches('button, input')) peer.el.tabIndex = -1;
+        else peer.el.removeAttribute('tabindex');
+      };
       peer.setText = function () {};
+      peer.setColor = function () {};
       peer.setLabel = function (label) { peer.el.setAttribute('aria-label', label); };
       return peer;
     },
@@ -25,15 +43,14 @@ mergeInto(LibraryManager.library, {
       return peer;
     },
 
-    // A panel: its face, its 1-pixel bevels and its caption, each line as
-    // the program laid it out. The lines are for the eye; a screen reader
-    // reads the whole caption from a text of its own.
+    // A panel: its face, its 1-pixel bevel frames and its caption, each
+    // line in the place the program gave it. The lines are for the eye; a
+    // screen reader reads the whole caption from a text of its own.
     panel: function (id) {
-      var peer = peerKinds.base(id, 'div', 'flex');
+      var peer = peerKinds.base(id, 'div', 'block');
       var el = peer.el, s = el.style;
       s.overflow = 'hidden';
       s.whiteSpace = 'pre';
-      s.alignItems = 'center';
       // A changed caption is announced.
       el.setAttribute('aria-live', 'polite');
       var spoken = document.createElement('span');
@@ -43,46 +60,53 @@ mergeInto(LibraryManager.library, {
         var kv = rule.split(':');
         spoken.style.setProperty(kv[0], kv[1]);
       });
+      // The lines' places are placed in the panel; each takes the lines'
+      // alignment across it.
       var lines = document.createElement('div');
       lines.dataset.part = 'lines';
       lines.setAttribute('aria-hidden', 'true');
       el.appendChild(spoken);
       el.appendChild(lines);
-      var alignments = {left: ['flex-start', 'left'], right: ['flex-end', 'right'], center: ['center', 'center']};
-      // Raised is light above and left, dark below and right, the dark
-      // lines taking the two corners where they meet the light ones;
-      // lowered the other way round; space both in the panel's face. The
-      // bevels are drawn inside the panel, one pixel each, outer first.
-      peer.setLook = function (face, outer, inner, alignment) {
-        var shadows = [], depth = 0;
-        [outer, inner].forEach(function (bevel) {
-          if (bevel === 'none') return;
-          var light = bevel === 'lowered' ? '#a0a0a0' : bevel === 'space' ? face : '#ffffff';
-          var dark = bevel === 'lowered' ? '#ffffff' : bevel === 'space' ? face : '#a0a0a0';
-          depth += 1;
-          shadows.push('inset -' + depth + 'px -' + depth + 'px 0 0 ' + dark);
-          shadows.push('inset ' + depth + 'px ' + depth + 'px 0 0 ' + light);
-        });
+      var alignments = {left: 'flex-start', right: 'flex-end', center: 'center'};
+      // frames: the light and dark colour of each frame, outer first. Each
+      // frame lies one pixel inside the one before: its top and left lines
+      // light, its bottom and right lines dark, the dark lines taking the
+      // two corners where they meet the light ones.
+      peer.setLook = function (face, frames, alignment) {
+        var shadows = [];
+        for (var i = 0; i + 1 < frames.length; i += 2) {
+          var depth = i / 2 + 1;
+          shadows.push('inset -' + depth + 'px -' + depth + 'px 0 0 ' + frames[i + 1]);
+          shadows.push('inset ' + depth + 'px ' + depth + 'px 0 0 ' + frames[i]);
+        }
         s.background = face;
         s.boxShadow = shadows.join(', ');
-        s.border = 'none';
-        s.padding = depth + 'px';
-        s.justifyContent = alignments[alignment][0];
-        lines.style.textAlign = alignments[alignment][1];
+        lines.style.justifyContent = alignments[alignment];
       };
       // The caption's lines in the font and line height the program chose,
-      // as one block centred in the panel's height.
-      peer.setCaption = function (font, lineHeight, text) {
+      // each vertically centred in its place (left, top, width, height).
+      peer.setCaption = function (font, lineHeight, texts, places) {
         lines.style.font = font;
         lines.textContent = '';
-        if (!text) return;
-        text.split('\n').forEach(function (line) {
-          var div = document.createElement('div');
-          div.dataset.part = 'line';
-          div.style.height = lineHeight + 'px';
-          div.style.lineHeight = lineHeight + 'px';
-          div.textContent = line;
-          lines.appendChild(div);
+        texts.forEach(function (text, i) {
+          var place = document.createElement('div');
+          place.dataset.part = 'place';
+          var p = place.style;
+          p.position = 'absolute';
+          p.left = places[4 * i] + 'px';
+          p.top = places[4 * i + 1] + 'px';
+          p.width = places[4 * i + 2] + 'px';
+          p.height = places[4 * i + 3] + 'px';
+          p.display = 'flex';
+          p.alignItems = 'center';
+          p.justifyContent = 'inherit';
+          var line = document.createElement('div');
+          line.dataset.part = 'line';
+          line.style.height = lineHeight + 'px';
+          line.style.lineHeight = lineHeight + 'px';
+          line.textContent = text;
+          place.appendChild(line);
+          lines.appendChild(place);
         });
       };
       peer.setLabel = function (label) {
@@ -102,16 +126,47 @@ mergeInto(LibraryManager.library, {
       return peer;
     },
 
-    // A picture: a <canvas> with the bitmap, and the mouse reported in the
-    // element's pixels.
+    // A picture: the control's area in its background colour, with a
+    // <canvas> at its corner holding the bitmap at the scale it is shown at.
+    // The mouse anywhere on the control is reported in its pixels.
     image: function (id) {
-      var peer = peerKinds.base(id, 'canvas', 'block');
-      var el = peer.el;
+      var peer = peerKinds.base(id, 'div', 'block');
+      var el = peer.el, canvas = document.createElement('canvas');
       el.setAttribute('role', 'img');
+      canvas.style.display = 'none';
+      el.appendChild(canvas);
+      var picture = null;
+      var size = function () {
+        if (!picture) return;
+        canvas.style.width = (picture.width * picture.scale) + 'px';
+        canvas.style.height = (picture.height * picture.scale) + 'px';
+        // Shown unscaled where it fits, sharp on finer screens; scaled down
+        // to fit, smoothly, where not.
+        canvas.style.imageRendering = picture.scale < 1 ? 'auto' :
+                                      (window.devicePixelRatio !== 1 ? 'pixelated' : 'auto');
+      };
+      peer.setPicture = function (width, height, scale) {
+        picture = width > 0 && height > 0 ? {width: width, height: height, scale: scale} : null;
+        canvas.style.display = picture ? 'block' : 'none';
+        if (picture && (canvas.width !== width || canvas.height !== height)) {
+          canvas.width = width;
+          canvas.height = height;
+        }
+        size();
+      };
+      peer.setColor = function (color) { el.style.backgroundColor = color; };
+      peer.putPixels = function (data, left, top) {
+        size();
+        canvas.getContext('2d').putImageData(data, left, top);
+      };
       var at = function (e) {
         var r = el.getBoundingClientRect();
         return [e.clientX - r.left, e.clientY - r.top];
       };
+      // A press keeps the pointer until it is let go, wherever it goes
+      // meanwhile: the release and the moves on the way reach the picture,
+      // as they do on the desktop.
+      el.addEventListener('pointerdown', function (e) { el.setPointerCapture(e.pointerId); });
       el.addEventListener('mousedown', function (e) {
         // The picture takes no focus, as on the desktop: the button keeps it.
         e.preventDefault();
@@ -129,15 +184,24 @@ mergeInto(LibraryManager.library, {
       return peer;
     },
 
-    // A track bar or scroll bar.
+    // A track bar or scroll bar: a range input. The pointer's moves of it
+    // are reported as it moves, and once more where it is let go; its keys
+    // are the program's, like every key.
     ranged: function (id) {
       var peer = peerKinds.base(id, 'input', 'block');
-      peer.el.type = 'range';
-      peer.setRange = function (min, max, position, orientation) {
-        peer.el.min = min;
-        peer.el.max = max;
-        peer.el.value = position;
-        peer.el.setAttribute('aria-orientation', orientation);
+      var el = peer.el;
+      el.type = 'range';
+      el.addEventListener('input', function () { Module._mordune_range(id, Number(el.value), 0); });
+      el.addEventListener('change', function () { Module._mordune_range(id, Number(el.value), 1); });
+      peer.setRange = function (min, max, position) {
+        el.min = min;
+        el.max = max;
+        el.value = position;
+      };
+      // Upright, its least position at the top.
+      peer.setOrientation = function (orientation) {
+        el.setAttribute('aria-orientation', orientation);
+        el.style.writingMode = orientation === 'vertical' ? 'vertical-lr' : '';
       };
       return peer;
     }
@@ -146,34 +210,28 @@ mergeInto(LibraryManager.library, {
   web_set_color__deps: ['$page'],
   web_set_color: function (id, color) { page.peer(id).setColor(UTF8ToString(color)); },
   web_set_panel_look__deps: ['$page'],
-  web_set_panel_look: function (id, face, outer, inner, alignment) {
-    page.peer(id).setLook(UTF8ToString(face), UTF8ToString(outer), UTF8ToString(inner), UTF8ToString(alignment));
+  web_set_panel_look: function (id, face, frames, alignment) {
+    var colours = UTF8ToString(frames);
+    page.peer(id).setLook(UTF8ToString(face), colours ? colours.split(' ') : [], UTF8ToString(alignment));
   },
   web_set_caption__deps: ['$page'],
-  web_set_caption: function (id, font, lineHeight, lines) {
-    page.peer(id).setCaption(UTF8ToString(font), lineHeight, UTF8ToString(lines));
+  web_set_caption: function (id, font, lineHeight, lines, count, places) {
+    var texts = count ? UTF8ToString(lines).split('\n') : [];
+    var rects = Array.from(HEAP32.subarray(places >> 2, (places >> 2) + 4 * count));
+    page.peer(id).setCaption(UTF8ToString(font), lineHeight, texts, rects);
   },
   web_set_range__deps: ['$page'],
-  web_set_range: function (id, min, max, position, orientation) {
-    page.peer(id).setRange(min, max, position, UTF8ToString(orientation));
-  },
-  web_put_bitmap__deps: ['$page'],
-  // rgba: the pixels of the rectangle left..right, top..bottom, row by row,
-  // as the page's canvas takes them.
-  web_put_bitmap: function (id, rgba, width, height, left, top, right, bottom, scale) {
-    var el = page.peer(id).el;
-    if (el.width !== width || el.height !== height) {
-      el.width = width;
-      el.height = height;
-    }
-    // Shown unscaled where it fits; scaled down to fit, smoothly, where not.
-    el.style.width = (width * scale) + 'px';
-    el.style.height = (height * scale) + 'px';
-    el.style.imageRendering = scale < 1 ? 'auto' : (window.devicePixelRatio !== 1 ? 'pixelated' : 'auto');
-    if (right <= left || bottom <= top) return;
+  web_set_range: function (id, min, max, position) { page.peer(id).setRange(min, max, position); },
+  web_set_orientation__deps: ['$page'],
+  web_set_orientation: function (id, orientation) { page.peer(id).setOrientation(UTF8ToString(orientation)); },
+  web_set_picture__deps: ['$page'],
+  web_set_picture: function (id, width, height, scale) { page.peer(id).setPicture(width, height, scale); },
+  web_put_pixels__deps: ['$page'],
+  // rgba: the pixels of the bitmap's rectangle left..right, top..bottom, row
+  // by row, as the page's canvas takes them.
+  web_put_pixels: function (id, rgba, left, top, right, bottom) {
     var w = right - left, h = bottom - top;
-    var data = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h);
-    el.getContext('2d').putImageData(data, left, top);
+    page.peer(id).putPixels(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h), left, top);
     // When the first picture reached the page, for the start-up benchmark.
     if (window.mordune_first_picture === undefined) window.mordune_first_picture = performance.now();
   }

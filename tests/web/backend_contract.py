@@ -2,9 +2,9 @@
 backend must show, case by case, checked against what the page shows.
 
 The model's side comes from the page itself (window.mordune_model(): every
-control with its element's number, its kind, whether it is shown, its place in the form, a panel's
-bevels, face and caption layout). The cases bear the same names as the
-desktop backend's.
+control with its element's number, its kind, whether it is shown, its place
+in the form, a panel's face, bevel frames, alignment and caption layout with
+each line's place). The cases bear the same names as the desktop backend's.
 """
 
 # Each case is a script run in the page with `model` (the controls as the
@@ -39,49 +39,59 @@ PAGE_CASES = [
     # bitmap at the model's scale from the control's corner.
     ("bounds_as_model", """
         const faults = [], origin = document.querySelector('[data-kind=form]').getBoundingClientRect();
-        for (const c of model.filter(c => c.shown)) {
-            const r = el(c).getBoundingClientRect();
-            let want = c.bounds;
-            if (c.kind === 'image' && c.bitmap)
-                want = [c.bounds[0], c.bounds[1], c.bitmap[0] * c.scale, c.bitmap[1] * c.scale];
-            const got = [r.left - origin.left, r.top - origin.top, r.width, r.height];
+        const check = (what, e, want) => {
+            const r = e.getBoundingClientRect(), got = [r.left - origin.left, r.top - origin.top, r.width, r.height];
             // The page places boxes in 64ths of a pixel.
             if (got.some((v, i) => Math.abs(v - want[i]) > 1 / 64))
-                faults.push(c.name + ' at ' + got.map(v => +v.toFixed(2)) + ', the model says ' + want);
+                faults.push(what + ' at ' + got.map(v => +v.toFixed(2)) + ', the model says ' + want);
+        };
+        for (const c of model.filter(c => c.shown)) {
+            check(c.name, el(c), c.bounds);
+            if (c.kind === 'image' && c.bitmap)
+                check(c.name + "'s bitmap", el(c).querySelector('canvas'),
+                      [c.bounds[0], c.bounds[1], c.bitmap[0] * c.scale, c.bitmap[1] * c.scale]);
         }
         return faults;"""),
     # The caption's lines, their font size and line height as the model laid
-    # them out, as one block centred in the panel's height, every line whole
-    # inside the panel's bevels; a screen reader gets the whole caption.
+    # them out, each vertically centred in the place the model gave it and
+    # aligned across it as the panel's look says, every line whole inside
+    # the panel's bevels; a screen reader gets the whole caption.
     ("caption_as_model", """
         const faults = [];
         for (const c of model.filter(c => c.shown && c.kind === 'panel')) {
-            const p = el(c), lines = [...p.querySelectorAll(':scope > [data-part=lines] > [data-part=line]')];
+            const p = el(c), lines = [...p.querySelectorAll(':scope > [data-part=lines] [data-part=line]')];
             const spoken = p.querySelector(':scope > [data-part=spoken]').textContent;
             if (spoken !== c.caption) faults.push(c.name + ' reads ' + JSON.stringify(spoken));
             const texts = lines.map(l => l.textContent);
             if (JSON.stringify(texts) !== JSON.stringify(c.lines))
                 faults.push(c.name + ' shows lines ' + JSON.stringify(texts) + ', the model says ' + JSON.stringify(c.lines));
-            if (!lines.length) continue;
-            const inset = c.bevels.filter(b => b !== 'none').length, box = p.getBoundingClientRect();
+            if (!lines.length || lines.length !== c.places.length) continue;
+            const inset = c.frames.length, box = p.getBoundingClientRect();
             const inner = {left: box.left + inset, right: box.right - inset, top: box.top + inset, bottom: box.bottom - inset};
-            for (const l of lines) {
-                const size = parseFloat(getComputedStyle(l).fontSize), height = l.getBoundingClientRect().height;
-                if (size !== c.pixels || height !== c.lineHeight)
-                    faults.push(c.name + ' line in ' + size + ' px, ' + height + ' high; the model says ' +
-                                c.pixels + ', ' + c.lineHeight);
+            lines.forEach((l, i) => {
+                const what = c.name + ' line ' + JSON.stringify(l.textContent);
+                const size = parseFloat(getComputedStyle(l).fontSize), r = l.getBoundingClientRect();
+                if (size !== c.pixels || r.height !== c.lineHeight)
+                    faults.push(what + ' in ' + size + ' px, ' + r.height + ' high; the model says ' + c.pixels +
+                                ', ' + c.lineHeight);
                 const range = document.createRange();
                 range.selectNodeContents(l);
                 const t = range.getBoundingClientRect();
                 if (t.left < inner.left - 0.5 || t.right > inner.right + 0.5 || t.top < inner.top - 0.5 ||
                     t.bottom > inner.bottom + 0.5)
-                    faults.push(c.name + ' line ' + JSON.stringify(l.textContent) + ' is clipped: ' +
-                                [t.left, t.top, t.right, t.bottom].map(v => +v.toFixed(1)) + ' in ' +
-                                [inner.left, inner.top, inner.right, inner.bottom]);
-            }
-            const top = lines[0].getBoundingClientRect().top, bottom = lines[lines.length - 1].getBoundingClientRect().bottom;
-            if (Math.abs((top - inner.top) - (inner.bottom - bottom)) > 1)
-                faults.push(c.name + ' lines not centred: ' + [top, bottom] + ' in ' + [inner.top, inner.bottom]);
+                    faults.push(what + ' is clipped: ' + [t.left, t.top, t.right, t.bottom].map(v => +v.toFixed(1)) +
+                                ' in ' + [inner.left, inner.top, inner.right, inner.bottom]);
+                const [x, y, w, h] = c.places[i];
+                const place = {left: box.left + x, top: box.top + y, right: box.left + x + w, bottom: box.top + y + h};
+                if (Math.abs((r.top - place.top) - (place.bottom - r.bottom)) > 1)
+                    faults.push(what + ' not centred in its place: ' + [r.top, r.bottom] + ' in ' +
+                                [place.top, place.bottom]);
+                const before = t.left - place.left, after = place.right - t.right;
+                const off = {left: Math.abs(before), right: Math.abs(after), center: Math.abs(before - after)}[c.alignment];
+                if (!(off <= 1))
+                    faults.push(what + ' not aligned ' + c.alignment + ' in its place: ' +
+                                [t.left, t.right].map(v => +v.toFixed(1)) + ' in ' + [place.left, place.right]);
+            });
         }
         return faults;"""),
 ]
@@ -103,9 +113,16 @@ def model(driver):
     return driver.execute_script("return window.mordune_model()")
 
 
+def rgb(css):
+    return tuple(int(css[i:i + 2], 16) for i in (1, 3, 5))
+
+
 def bevel_faults(controls, screenshot):
-    """bevels_as_model: every shown panel's bevels, pixel by pixel, in a
-    screenshot of the page (which starts at the form's corner)."""
+    """bevels_as_model: every shown panel's bevel frames, pixel by pixel, in
+    the colours the model gave them, in a screenshot of the page (which
+    starts at the form's corner): each frame one pixel inside the one
+    before, outer first, its top and left lines light and its bottom and
+    right lines dark."""
     faults = []
     pixels = screenshot.convert("RGB").load()
     width, height = screenshot.size
@@ -113,12 +130,8 @@ def bevel_faults(controls, screenshot):
         if not c["shown"] or c["kind"] != "panel":
             continue
         x, y, w, h = c["bounds"]
-        face = tuple(int(c["face"][i:i + 2], 16) for i in (1, 3, 5))
-        depth = 0
-        for bevel in c["bevels"]:
-            if bevel == "none":
-                continue
-            light, dark = {"raised": (LIGHT, DARK), "lowered": (DARK, LIGHT), "space": (face, face)}[bevel]
+        for depth, (light, dark) in enumerate(c["frames"]):
+            light, dark = rgb(light), rgb(dark)
             l, t, r, b = x + depth, y + depth, x + w - 1 - depth, y + h - 1 - depth
             # The light lines stop one short of the far corners, which the
             # dark lines take.
@@ -128,9 +141,8 @@ def bevel_faults(controls, screenshot):
             for edge, points, want in lines:
                 wrong = [p for p in points if 0 <= p[0] < width and 0 <= p[1] < height and pixels[p] != want]
                 if wrong:
-                    faults.append("%s %s bevel's %s line: %d pixels differ, first %r is %r, not %r"
-                                  % (c["name"], bevel, edge, len(wrong), wrong[0], pixels[wrong[0]], want))
-            depth += 1
+                    faults.append("%s frame %d's %s line: %d pixels differ, first %r is %r, not %r"
+                                  % (c["name"], depth, edge, len(wrong), wrong[0], pixels[wrong[0]], want))
     return faults
 
 

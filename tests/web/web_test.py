@@ -243,14 +243,20 @@ def main():
             # Alt+arrows move the view without redrawing.
             before, _ = surface_bitmap(driver)
             hint_before = driver.execute_script(SPOKEN, panels[1], panels[1])[0]
+            # The hidden scroll bars show the view record's centre.
+            view = "return [...document.querySelectorAll('[data-kind=ranged]')].map(e => e.value)"
+            # Alt tapped and an arrow after it, then Alt held with an arrow,
+            # which must reach the lesson and move the view.
             for keys in (Keys.TAB, Keys.SPACE, "a", Keys.ALT + Keys.ARROW_LEFT):
                 ActionChains(driver).send_keys(keys).perform()
+            view_before = driver.execute_script(view)
+            ActionChains(driver).key_down(Keys.ALT).send_keys(Keys.ARROW_LEFT).key_up(Keys.ALT).perform()
+            if driver.execute_script(view) == view_before:
+                failures.append("Alt+Left left the view record where it was: %r" % view_before)
             # A Ctrl-drag on the surface moves the view record and redraws
             # nothing either; no error is shown.
             canvas_element = driver.find_element(By.TAG_NAME, "canvas")
-            # The hidden scroll bars show the view record's centre: the drag
-            # must reach the lesson, with Ctrl held.
-            view = "return [...document.querySelectorAll('[data-kind=ranged]')].map(e => e.value)"
+            # The drag must reach the lesson, with Ctrl held.
             view_before = driver.execute_script(view)
             (ActionChains(driver).key_down(Keys.CONTROL).move_to_element_with_offset(canvas_element, -300, -200)
              .click_and_hold().move_by_offset(40, 0).move_by_offset(0, -40).release().key_up(Keys.CONTROL).perform())
@@ -265,7 +271,7 @@ def main():
             if state != [True, hint_before] or before.tobytes() != after.tobytes():
                 failures.append("keys changed the lesson: focus on 次へ and hint %r" % (state,))
             labels = driver.execute_script("""
-                const c = document.querySelector('canvas');
+                const c = document.querySelector('[data-kind=image]');
                 return [c.getAttribute('aria-label'), c.getAttribute('aria-description'),
                         arguments[0].getAttribute('aria-live')];""", panels[1])
             if labels[0] != "図" or not labels[1] or labels[2] != "polite":

@@ -1,0 +1,52 @@
+// The page's elements by number, what ends the handling of a page's event,
+// and the colours as the page writes them.
+
+#include "web_peer.h"
+
+#include "colors.h"
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+int gNextId = 1;
+std::map<int, TWebElement*> gElements;
+bool gEnded = false;
+
+}  // namespace
+
+TWebElement::TWebElement(const char* kind) : id_(gNextId++) {
+    gElements[id_] = this;
+    web_create(id_, kind);
+}
+
+TWebElement::~TWebElement() {
+    gElements.erase(id_);
+    web_destroy(id_);
+}
+
+TWebElement* WebElement(int id) {
+    if (gEnded) return nullptr;
+    auto it = gElements.find(id);
+    return it == gElements.end() ? nullptr : it->second;
+}
+
+const TWebElement* WebElementOf(const TControlPeer* peer) { return dynamic_cast<const TWebElement*>(peer); }
+
+void EndWebPage() { gEnded = true; }
+
+bool WebPageEnded() { return gEnded; }
+
+void FinishWebEvent() {
+    if (gEnded) return;
+    ShowChangedPictures();
+    NameWebElements();
+}
+
+std::string CssColor(TColor color) {
+    char text[16];
+    const uint32_t rgb = static_cast<uint32_t>(ColorToRgb(color));
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+    return text;
+}
