@@ -26,6 +26,7 @@ void TControl::SetParent(TWinControl* parent) {
     peer_->SetParent(parent ? parent->peer_.get() : nullptr);
     if (parent_) {
         parent_->AddChild(this);
+        peer_->SetAccessibleRole(AccessibleRole());
         ApplyGeometry();
         UpdateEffectiveFont();
         ParentColorChanged();
@@ -164,10 +165,14 @@ void TWinControl::Disown(TControl* owned) {
     owned_.erase(std::remove(owned_.begin(), owned_.end(), owned), owned_.end());
 }
 
-void TWinControl::AddChild(TControl* child) { children_.push_back(child); }
+void TWinControl::AddChild(TControl* child) {
+    children_.push_back(child);
+    Peer()->SetAccessibleRole(AccessibleRole());
+}
 
 void TWinControl::RemoveChild(TControl* child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    Peer()->SetAccessibleRole(AccessibleRole());
 }
 
 TRect TWinControl::ClientRect() const { return TRect{0, 0, Width(), Height()}; }

@@ -19,8 +19,6 @@ class TWinControl;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
-// What a control is to assistive technology.
-enum TAccessibleRole { arDefault, arPane, arText, arGraphic };
 
 enum TAnchorKind : uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 using TAnchors = uint8_t;
@@ -73,7 +71,9 @@ public:
     // description. A change of either is announced.
     void SetAccessibleName(const std::string& name);
     void SetAccessibleDescription(const std::string& description);
-    // arDefault leaves the role to the toolkit (buttons keep theirs).
+    // arDefault leaves the role to the toolkit (buttons keep theirs). The
+    // peer is told the role when the control is placed and whenever its
+    // children change, which can change it.
     virtual TAccessibleRole AccessibleRole() const { return arDefault; }
 
     // A hint shown when the pointer rests on the control.

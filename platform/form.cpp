@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <functional>
 
-TForm::TForm() : TWinControl(nullptr, Backend().CreateFormPeer(*this)) { SetColor(clBtnFace); }
+TForm::TForm() : TWinControl(nullptr, Backend().CreateFormPeer(*this)) {
+    Window().SetAccessibleRole(AccessibleRole());
+    SetColor(clBtnFace);
+}
 
 TFormPeer& TForm::Window() const { return static_cast<TFormPeer&>(*Peer()); }
 

@@ -21,6 +21,9 @@ enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TOrientation { orHorizontal, orVertical };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+// What a control is to assistive technology: the toolkit's own (arDefault),
+// a pane that holds controls, a piece of text, or a graphic.
+enum TAccessibleRole { arDefault, arPane, arText, arGraphic };
 
 // What every peer shows.
 class TControlPeer {
@@ -43,7 +46,9 @@ public:
     virtual void SetFocus() = 0;
     virtual bool HasFocus() const = 0;
 
-    // What assistive technology is told; a change is announced.
+    // What assistive technology is told; a change of name or description is
+    // announced.
+    virtual void SetAccessibleRole(TAccessibleRole role) = 0;
     virtual void SetAccessibleName(const std::string& name) = 0;
     virtual void SetAccessibleDescription(const std::string& description) = 0;
 };

@@ -1,6 +1,6 @@
 #include "qt_accessibility.h"
 
-#include "control.h"
+#include "peer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,10 +9,11 @@
 
 namespace {
 
-constexpr const char* kControlProperty = "mordune_control";
+// The role the model told, kept with the widget.
+constexpr const char* kRoleProperty = "mordune_role";
 
-TControl* ControlOf(QObject* object) {
-    return object ? static_cast<TControl*>(object->property(kControlProperty).value<void*>()) : nullptr;
+TAccessibleRole RoleOf(QObject* object) {
+    return object ? static_cast<TAccessibleRole>(object->property(kRoleProperty).toInt()) : arDefault;
 }
 
 // The child widgets that are shown. Hidden controls are neither seen nor
@@ -55,15 +56,13 @@ public:
 };
 
 QAccessibleInterface* ControlFactory(const QString&, QObject* object) {
-    TControl* control = ControlOf(object);
-    if (!control || control->AccessibleRole() == arDefault) return nullptr;
-    return new ControlInterface(static_cast<QWidget*>(object), control->AccessibleRole());
+    const TAccessibleRole role = RoleOf(object);
+    if (role == arDefault || !object->isWidgetType()) return nullptr;
+    return new ControlInterface(static_cast<QWidget*>(object), role);
 }
 
 }  // namespace
 
-void RegisterAccessibleControl(QWidget* widget, TControl* control) {
-    widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(control)));
-}
+void SetAccessibleRole(QWidget* widget, TAccessibleRole role) { widget->setProperty(kRoleProperty, int(role)); }
 
 void InstallAccessibility() { QAccessible::installFactory(ControlFactory); }

@@ -39,7 +39,7 @@ private:
 // The push button's caption is the button's text.
 class ButtonPeer : public TQtPeerOf<TButtonPeer> {
 public:
-    ButtonPeer(TButton& button) : TQtPeerOf<TButtonPeer>(new ButtonWidget(), button) {
+    ButtonPeer(TButton& button) : TQtPeerOf<TButtonPeer>(new ButtonWidget()) {
         auto* w = static_cast<QPushButton*>(Widget());
         w->setAutoDefault(false);
         QObject::connect(w, &QPushButton::clicked, w, [&button] { button.Click(); });

@@ -125,7 +125,7 @@ QRect AvailableArea() {
 
 class FormPeer : public TQtPeerOf<TFormPeer> {
 public:
-    explicit FormPeer(TForm& form) : TQtPeerOf<TFormPeer>(new FormWidget(&form), form) {
+    explicit FormPeer(TForm& form) : TQtPeerOf<TFormPeer>(new FormWidget(&form)) {
         Widget()->setAutoFillBackground(true);
     }
 

@@ -95,7 +95,7 @@ private:
 
 class ImagePeer : public TQtPeerOf<TImagePeer> {
 public:
-    explicit ImagePeer(TImage& image) : TQtPeerOf<TImagePeer>(new ImageWidget(image), image) {}
+    explicit ImagePeer(TImage& image) : TQtPeerOf<TImagePeer>(new ImageWidget(image)) {}
     void SetBitmap(const TBitmap* bitmap, double scale) override { Image()->SetBitmap(bitmap, scale); }
     void BitmapChanged(const TRect& r) override { Image()->BitmapChanged(r); }
     void SetBackground(TColor color) override { Image()->SetBackground(color); }

@@ -67,7 +67,7 @@ private:
 
 class PanelPeer : public TQtPeerOf<TPanelPeer> {
 public:
-    explicit PanelPeer(TPanel& panel) : TQtPeerOf<TPanelPeer>(new PanelWidget, panel) {}
+    explicit PanelPeer() : TQtPeerOf<TPanelPeer>(new PanelWidget) {}
     void SetLook(const TPanelLook& look) override { Panel()->SetLook(look); }
     void SetCaption(const TCaptionLayout& layout) override { Panel()->SetCaption(layout); }
     // A panel is not focused by a click, only from the keyboard where it is
@@ -80,4 +80,4 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TPanelPeer> MakeQtPanelPeer(TPanel& panel) { return std::make_unique<PanelPeer>(panel); }
+std::unique_ptr<TPanelPeer> MakeQtPanelPeer(TPanel&) { return std::make_unique<PanelPeer>(); }

@@ -25,10 +25,7 @@ public:
 template <class Base>
 class TQtPeerOf : public Base, public TQtWidgetHolder {
 public:
-    TQtPeerOf(QWidget* widget, TControl& control) : widget_(widget) {
-        widget_->hide();
-        RegisterAccessibleControl(widget_, &control);
-    }
+    explicit TQtPeerOf(QWidget* widget) : widget_(widget) { widget_->hide(); }
     ~TQtPeerOf() override { delete widget_.data(); }
 
     QWidget* Widget() const override { return widget_; }
@@ -46,6 +43,7 @@ public:
     void SetTabStop(bool tabStop) override { widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }
     void SetFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
     bool HasFocus() const override { return widget_->hasFocus(); }
+    void SetAccessibleRole(TAccessibleRole role) override { ::SetAccessibleRole(widget_, role); }
     // The toolkit's own setters do not announce a change in every version.
     void SetAccessibleName(const std::string& name) override {
         SetAccessibleText(name, &QWidget::accessibleName, &QWidget::setAccessibleName, QAccessible::NameChanged);

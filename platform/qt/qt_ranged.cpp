@@ -13,7 +13,7 @@ namespace {
 
 class SliderPeer : public TQtPeerOf<TRangedPeer> {
 public:
-    SliderPeer(QAbstractSlider* slider, TControl& control) : TQtPeerOf<TRangedPeer>(slider, control) {}
+    explicit SliderPeer(QAbstractSlider* slider) : TQtPeerOf<TRangedPeer>(slider) {}
     void SetRange(int32_t min, int32_t max, int32_t position) override {
         QAbstractSlider* s = Slider();
         const QSignalBlocker block(s);
@@ -35,14 +35,14 @@ protected:
 }  // namespace
 
 std::unique_ptr<TRangedPeer> MakeQtTrackBarPeer(TTrackBar& trackBar) {
-    auto peer = std::make_unique<SliderPeer>(new QSlider(Qt::Horizontal), trackBar);
+    auto peer = std::make_unique<SliderPeer>(new QSlider(Qt::Horizontal));
     QAbstractSlider* s = static_cast<QAbstractSlider*>(peer->Widget());
     QObject::connect(s, &QAbstractSlider::valueChanged, s, [&trackBar](int v) { trackBar.Moved(v); });
     return peer;
 }
 
 std::unique_ptr<TRangedPeer> MakeQtScrollBarPeer(TScrollBar& scrollBar) {
-    auto peer = std::make_unique<SliderPeer>(new QScrollBar(Qt::Horizontal), scrollBar);
+    auto peer = std::make_unique<SliderPeer>(new QScrollBar(Qt::Horizontal));
     QAbstractSlider* s = static_cast<QAbstractSlider*>(peer->Widget());
     // The slider has already moved by its own step when it reports an
     // action; the model's position, told back at once, decides.

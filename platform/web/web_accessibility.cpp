@@ -1,9 +1,26 @@
-// What assistive technology is told of the page's elements. Each kind of
-// element has its role from its tag or the page's script (a picture is an
-// image, a panel's text is read from a text of its own, which is announced
-// when it changes); the model tells each its name and description.
+// What assistive technology is told of the page's elements: the role, name
+// and description the model tells each. A panel's text is read from a text
+// of its own, which is announced when it changes (web_peers.js).
 
 #include "web_peer.h"
+
+namespace {
+
+// The ARIA role of a model's role; none where the element's own tag says it
+// (a button) or where a panel is read as its text.
+const char* AriaRole(TAccessibleRole role) {
+    switch (role) {
+    case arPane: return "group";
+    case arGraphic: return "img";
+    case arText:
+    case arDefault: break;
+    }
+    return "";
+}
+
+}  // namespace
+
+void TWebElement::TellAccessibleRole(TAccessibleRole role) const { web_set_role(id_, AriaRole(role)); }
 
 void TWebElement::TellAccessibleName(const std::string& name) const { web_set_label(id_, name.c_str()); }
 

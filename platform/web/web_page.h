@@ -38,6 +38,8 @@ void web_put_pixels(int id, const uint8_t* rgba, int left, int top, int right, i
 void web_set_tab_stop(int id, int tabStop);
 void web_focus(int id);
 int web_has_focus(int id);
+// An ARIA role; empty leaves the element's own.
+void web_set_role(int id, const char* role);
 void web_set_label(int id, const char* label);
 void web_set_description(int id, const char* description);
 void web_show_error(const char* message);

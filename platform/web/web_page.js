@@ -84,6 +84,12 @@ mergeInto(LibraryManager.library, {
   web_focus: function (id) { page.peer(id).el.focus(); },
   web_has_focus__deps: ['$page'],
   web_has_focus: function (id) { return document.activeElement === page.peer(id).el ? 1 : 0; },
+  web_set_role__deps: ['$page'],
+  web_set_role: function (id, role) {
+    var name = UTF8ToString(role), el = page.peer(id).el;
+    if (name) el.setAttribute('role', name);
+    else el.removeAttribute('role');
+  },
   web_set_label__deps: ['$page'],
   web_set_label: function (id, label) { page.peer(id).setLabel(UTF8ToString(label)); },
   web_set_description__deps: ['$page'],

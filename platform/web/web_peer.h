@@ -34,6 +34,7 @@ public:
 
 protected:
     // What assistive technology is told (web_accessibility.cpp).
+    void TellAccessibleRole(TAccessibleRole role) const;
     void TellAccessibleName(const std::string& name) const;
     void TellAccessibleDescription(const std::string& description) const;
 
@@ -63,6 +64,7 @@ public:
     void SetTabStop(bool tabStop) override { web_set_tab_stop(Id(), tabStop); }
     void SetFocus() override { web_focus(Id()); }
     bool HasFocus() const override { return web_has_focus(Id()) != 0; }
+    void SetAccessibleRole(TAccessibleRole role) override { TellAccessibleRole(role); }
     void SetAccessibleName(const std::string& name) override { TellAccessibleName(name); }
     void SetAccessibleDescription(const std::string& d) override { TellAccessibleDescription(d); }
 };

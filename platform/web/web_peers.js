@@ -132,7 +132,6 @@ mergeInto(LibraryManager.library, {
     image: function (id) {
       var peer = peerKinds.base(id, 'div', 'block');
       var el = peer.el, canvas = document.createElement('canvas');
-      el.setAttribute('role', 'img');
       canvas.style.display = 'none';
       el.appendChild(canvas);
       var picture = null;

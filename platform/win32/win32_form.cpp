@@ -99,7 +99,7 @@ private:
     // The roles of the controls, which depend on what they hold, once the
     // form is loaded.
     static void DescribeControls() {
-        ForEachPeer([](TWin32Window& peer) { SetAccessibleRole(peer.Handle(), peer.AccessibleRole()); });
+        ForEachPeer([](TWin32Window& peer) { ::SetAccessibleRole(peer.Handle(), peer.AccessibleRole()); });
     }
     void Place() {
         RECT client{};

@@ -46,8 +46,8 @@ class TWin32Window {
 public:
     virtual ~TWin32Window() = default;
     virtual HWND Handle() const = 0;
-    // What the control is to assistive technology, asked once its form is
-    // loaded and shown.
+    // What the control is to assistive technology, as the model told it;
+    // given to the system once the form is loaded and shown.
     virtual TAccessibleRole AccessibleRole() const = 0;
     // A WM_COMMAND, WM_HSCROLL or WM_VSCROLL sent to the parent about this
     // window.
@@ -94,7 +94,7 @@ public:
     ~TWin32PeerOf() override;
 
     HWND Handle() const override { return window_; }
-    TAccessibleRole AccessibleRole() const override { return control_.AccessibleRole(); }
+    TAccessibleRole AccessibleRole() const override { return role_; }
 
     void SetParent(TControlPeer* parent) override;
     void SetBounds(const TRect& r) override;
@@ -107,6 +107,7 @@ public:
         if (IsWindowVisible(window_) && IsWindowEnabled(window_)) ::SetFocus(window_);
     }
     bool HasFocus() const override { return GetFocus() == window_; }
+    void SetAccessibleRole(TAccessibleRole role) override { role_ = role; }
     void SetAccessibleName(const std::string& name) override;
     void SetAccessibleDescription(const std::string& description) override;
     void Rescale() override { if (placed_) SetBounds(bounds_); }
@@ -114,9 +115,7 @@ public:
 private:
     HWND window_;
     HWND tooltip_ = nullptr;
-    // The control, for its accessible role only: what the peer shows, it
-    // was told.
-    const TControl& control_;
+    TAccessibleRole role_ = arDefault;
     TRect bounds_;
     bool placed_ = false;
 };
@@ -132,7 +131,7 @@ std::unique_ptr<TRangedPeer> MakeWin32ScrollBarPeer(TScrollBar& scrollBar);
 TForm* FormOfWindow(HWND window);
 
 template <class Base>
-TWin32PeerOf<Base>::TWin32PeerOf(HWND window, TControl& control) : window_(window), control_(control) {
+TWin32PeerOf<Base>::TWin32PeerOf(HWND window, TControl&) : window_(window) {
     RegisterPeer(window_, this);
 }
 

@@ -56,6 +56,22 @@ TEST_F(PeerProtocolTest, TabStopsAreToldByTheModelFromTheStart) {
     EXPECT_TRUE(form->Go->TabStop());
 }
 
+// Each peer is told what its control is to a screen reader, again when the
+// control's children change what it is.
+TEST_F(PeerProtocolTest, RolesAreToldAndFollowTheChildren) {
+    auto* image = new TImage(form->Left);
+    image->SetParent(form->Left);
+    EXPECT_EQ(PeerOf(form.get()).accessibleRole, arPane);
+    EXPECT_EQ(PeerOf(form->Top1).accessibleRole, arText) << "a panel of text";
+    EXPECT_EQ(PeerOf(form->Column).accessibleRole, arPane) << "a panel that holds controls";
+    EXPECT_EQ(PeerOf(form->Go).accessibleRole, arDefault) << "a button keeps the toolkit's";
+    EXPECT_EQ(PeerOf(image).accessibleRole, arGraphic);
+    form->Go->SetParent(form->Top1);
+    EXPECT_EQ(PeerOf(form->Top1).accessibleRole, arPane);
+    form->Go->SetParent(form->Column);
+    EXPECT_EQ(PeerOf(form->Top1).accessibleRole, arText);
+}
+
 // The effective font reaches every peer that shows it: inherited down the
 // tree, again when an ancestor's font changes, and not past a control with a
 // font of its own.

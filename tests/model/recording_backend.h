@@ -36,6 +36,7 @@ public:
     void SetTabStop(bool t) override { tabStop = t; }
     void SetFocus() override;
     bool HasFocus() const override;
+    void SetAccessibleRole(TAccessibleRole r) override { accessibleRole = r; }
     void SetAccessibleName(const std::string& n) override { accessibleName = n; }
     void SetAccessibleDescription(const std::string& d) override { accessibleDescription = d; }
 
@@ -82,6 +83,7 @@ public:
     std::optional<TColor> background;
     std::vector<TRect> repainted;
     std::optional<bool> tabStop;
+    std::optional<TAccessibleRole> accessibleRole;
     std::vector<int32_t> range, steps;
     std::optional<TOrientation> orientation;
     TPoint minimum;
