@@ -58,14 +58,6 @@ std::string Rect(const TRect& r) {
            std::to_string(r.Height()) + "]";
 }
 
-const char* AlignmentName(TAlignment alignment) {
-    switch (alignment) {
-    case taLeftJustify: return "left";
-    case taRightJustify: return "right";
-    case taCenter: return "center";
-    }
-    return "left";
-}
 
 bool Shown(const TControl& c) {
     for (const TControl* p = &c; p; p = p->Parent())

@@ -9,14 +9,6 @@
 
 namespace {
 
-const char* AlignmentName(TAlignment alignment) {
-    switch (alignment) {
-    case taLeftJustify: return "left";
-    case taRightJustify: return "right";
-    case taCenter: return "center";
-    }
-    return "left";
-}
 
 class TWebPanelPeer final : public TWebPeerOf<TPanelPeer> {
 public:

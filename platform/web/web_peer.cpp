@@ -50,3 +50,12 @@ std::string CssColor(TColor color) {
     std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
     return text;
 }
+
+const char* AlignmentName(TAlignment alignment) {
+    switch (alignment) {
+    case taLeftJustify: return "left";
+    case taRightJustify: return "right";
+    case taCenter: return "center";
+    }
+    return "left";
+}

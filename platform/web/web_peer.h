@@ -69,6 +69,9 @@ public:
     void SetAccessibleDescription(const std::string& d) override { TellAccessibleDescription(d); }
 };
 
+// An alignment by the name the page knows it by.
+const char* AlignmentName(TAlignment alignment);
+
 // The peers, one kind each.
 std::unique_ptr<TFormPeer> MakeWebFormPeer(TForm& form);
 std::unique_ptr<TPanelPeer> MakeWebPanelPeer(TPanel& panel);
