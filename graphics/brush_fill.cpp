@@ -1,9 +1,17 @@
 #include "brush_fill.h"
 
 #include "bitmap.h"
+#include "checked_math.h"
 #include "vector_state.h"
 
 #include <algorithm>
+#include <cmath>
+
+THatch ScaledHatch(double s) {
+    if (s == 1.0) return THatch{};
+    // Scales are a few units at most (the canvas bounds them).
+    return THatch{std::max(checked::Round(8.0 * s), 2), std::max(checked::Round(s), 1)};
+}
 
 TRect FillRectWithBrush(TBitmap& image, const TRect& rect, const TBrushPaint& brush) {
     if (brush.style == bsClear) return {};

@@ -1,6 +1,7 @@
 #include "canvas.h"
 
 #include "brush_fill.h"
+#include "checked_math.h"
 #include "flood_fill.h"
 #include "raster_line.h"
 #include "text_rasterizer.h"
@@ -12,18 +13,56 @@
 
 namespace {
 
-TBrushPaint PaintOf(const TBrush& brush) { return TBrushPaint{ColorToPixel(brush.Color), brush.Style}; }
+TBrushPaint PaintOf(const TBrush& brush, double scale) {
+    return TBrushPaint{ColorToPixel(brush.Color), brush.Style, ScaledHatch(scale)};
+}
+
+// Device coordinates stay where lines are still exact (see raster_line.h).
+constexpr double kFarthest = 1 << 30;
+
+int32_t ToDevice(double v) { return static_cast<int32_t>(std::floor(std::clamp(v, -kFarthest, kFarthest))); }
+
+// The bitmap pixel of a canvas pixel's edge, and of its centre.
+int32_t Edge(int64_t x, double s) { return s == 1.0 ? static_cast<int32_t>(x) : ToDevice(x * s + 0.5); }
+int32_t Centre(int64_t x, double s) { return s == 1.0 ? static_cast<int32_t>(x) : ToDevice((x + 0.5) * s); }
+
+// Where the square of a pen `device` pixels wide is placed for a path pixel
+// x of a pen `own` canvas pixels wide, so that it covers the scaled area of
+// the canvas pen's square: a square of width w covers (w - 1) / 2 pixels
+// before its path pixel and the rest after it.
+int32_t PenPixel(int32_t x, int32_t own, int32_t device, double s) {
+    if (s == 1.0) return x;
+    const int32_t ownBefore = (own - 1) / 2, deviceBefore = (device - 1) / 2;
+    return ToDevice((int64_t{x} - ownBefore) * s + (own * s - device) / 2.0 + 0.5) + deviceBefore;
+}
+
+// How many calls a canvas keeps before it stops keeping them: enough for
+// any figure many times over, and a bound on the memory of endless drawing
+// without a clear.
+constexpr std::size_t kMostKept = 1 << 20;
 
 }  // namespace
 
-TCanvas::TCanvas(int32_t width, int32_t height) : bitmap_(width, height, ColorToPixel(clWhite)) {}
+TCanvas::TCanvas(int32_t width, int32_t height)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), bitmap_(width_, height_, ColorToPixel(clWhite)) {}
 
 TCanvas::~TCanvas() = default;
 
-int32_t TCanvas::Width() const { return bitmap_.Width(); }
-int32_t TCanvas::Height() const { return bitmap_.Height(); }
-
 TRect TCanvas::ClipRect() const { return TRect{0, 0, Width(), Height()}; }
+
+void TCanvas::SetScale(double s) {
+    s = std::clamp(s, kMinScale, kMaxScale);
+    if (s == scale_) return;
+    scale_ = s;
+    bitmap_ = TBitmap(static_cast<int32_t>(std::ceil(width_ * s)), static_cast<int32_t>(std::ceil(height_ * s)),
+                      ColorToPixel(clWhite));
+    for (const TDrawn& call : drawn_) Paint(call);
+    Changed(TRect{0, 0, bitmap_.Width(), bitmap_.Height()});
+}
+
+void TCanvas::Keep(TDrawn call) {
+    if (drawn_.size() < kMostKept) drawn_.push_back(std::move(call));
+}
 
 void TCanvas::MoveTo(int32_t X, int32_t Y) {
     Record({TCanvasCall::MoveTo, X, Y, 0, fsSurface, {}});
@@ -32,30 +71,73 @@ void TCanvas::MoveTo(int32_t X, int32_t Y) {
 
 void TCanvas::LineTo(int32_t X, int32_t Y) {
     Record({TCanvasCall::LineTo, X, Y, 0, fsSurface, {}});
-    const TLinePen pen{ColorToPixel(Pen.Color), Pen.Width, Pen.Style};
-    const TRect painted = DrawLine(bitmap_, penPos_, Point(X, Y), pen);
+    TDrawn call{TDrawn::Line, TRect{penPos_.X, penPos_.Y, X, Y}, 0, fsSurface, {}, Pen, {}, {}};
     penPos_ = Point(X, Y);
-    Changed(painted);
+    Changed(Paint(call));
+    Keep(std::move(call));
 }
 
 int32_t TCanvas::PenReach() const { return std::clamp(Pen.Width, 1, kMaxLineWidth); }
 
-void TCanvas::FillRect(const TRect& rect) { Changed(FillRectWithBrush(bitmap_, rect, PaintOf(Brush))); }
+void TCanvas::FillRect(const TRect& rect) {
+    // A solid fill of the whole canvas leaves nothing of what was drawn.
+    if (Brush.Style == bsSolid && rect.Left <= 0 && rect.Top <= 0 && rect.Right >= width_ && rect.Bottom >= height_)
+        drawn_.clear();
+    TDrawn call{TDrawn::Rect, rect, 0, fsSurface, {}, {}, Brush, {}};
+    Changed(Paint(call));
+    Keep(std::move(call));
+}
 
 TColor TCanvas::Pixel(int32_t X, int32_t Y) const {
     if (X < 0 || Y < 0 || X >= Width() || Y >= Height()) return -1;
-    return PixelToColor(bitmap_.Row(Y)[X]);
+    const int32_t x = std::min(Centre(X, scale_), bitmap_.Width() - 1);
+    const int32_t y = std::min(Centre(Y, scale_), bitmap_.Height() - 1);
+    return PixelToColor(bitmap_.Row(y)[x]);
 }
 
 void TCanvas::SetPixel(int32_t X, int32_t Y, TColor color) {
     if (X < 0 || Y < 0 || X >= Width() || Y >= Height()) return;
-    bitmap_.Row(Y)[X] = ColorToPixel(color);
-    Changed(TRect{X, Y, X + 1, Y + 1});
+    TDrawn call{TDrawn::Pixel, TRect{X, Y, X + 1, Y + 1}, color, fsSurface, {}, {}, {}, {}};
+    Changed(Paint(call));
+    Keep(std::move(call));
 }
 
 void TCanvas::FloodFill(int32_t X, int32_t Y, TColor color, TFillStyle style) {
     Record({TCanvasCall::FloodFill, X, Y, color, style, {}});
-    Changed(FloodFillWithBrush(bitmap_, Point(X, Y), ColorToPixel(color), style, PaintOf(Brush)));
+    TDrawn call{TDrawn::Fill, TRect{X, Y, X, Y}, color, style, {}, {}, Brush, {}};
+    Changed(Paint(call));
+    Keep(std::move(call));
+}
+
+TRect TCanvas::Paint(const TDrawn& call) {
+    const double s = scale_;
+    switch (call.kind) {
+    case TDrawn::Line: {
+        const int32_t own = std::clamp(call.pen.Width, 1, kMaxLineWidth);
+        const int32_t device = s == 1.0 ? own : std::clamp(checked::Round(own * s), 1, kMaxLineWidth);
+        const TLinePen pen{ColorToPixel(call.pen.Color), device, call.pen.Style, s};
+        const TRect& a = call.at;
+        return DrawLine(bitmap_, Point(PenPixel(a.Left, own, device, s), PenPixel(a.Top, own, device, s)),
+                        Point(PenPixel(a.Right, own, device, s), PenPixel(a.Bottom, own, device, s)), pen);
+    }
+    case TDrawn::Rect: {
+        const TRect& r = call.at;
+        return FillRectWithBrush(bitmap_, TRect{Edge(r.Left, s), Edge(r.Top, s), Edge(r.Right, s), Edge(r.Bottom, s)},
+                                 PaintOf(call.brush, s));
+    }
+    case TDrawn::Pixel: {
+        // At least the bitmap pixel under the canvas pixel's centre.
+        const TRect& r = call.at;
+        const int32_t left = Edge(r.Left, s), top = Edge(r.Top, s);
+        const TRect device{left, top, std::max(Edge(r.Right, s), left + 1), std::max(Edge(r.Bottom, s), top + 1)};
+        return FillRectWithBrush(bitmap_, device, TBrushPaint{ColorToPixel(call.color), bsSolid, {}});
+    }
+    case TDrawn::Fill:
+        return FloodFillWithBrush(bitmap_, Point(Centre(call.at.Left, s), Centre(call.at.Top, s)),
+                                  ColorToPixel(call.color), call.fillStyle, PaintOf(call.brush, s));
+    case TDrawn::Text: return PaintText(call);
+    }
+    return {};
 }
 
 int32_t TFont::PixelHeight() const {
@@ -74,23 +156,36 @@ int32_t TCanvas::TextHeight(const std::string&) const { return std::max(TextRast
 
 void TCanvas::TextOut(int32_t X, int32_t Y, const std::string& text) {
     Record({TCanvasCall::TextOut, X, Y, 0, fsSurface, text});
+    TDrawn call{TDrawn::Text, TRect{X, Y, X, Y}, 0, fsSurface, text, {}, Brush, Font};
+    Changed(PaintText(call));
+    Keep(std::move(call));
+}
 
-    const int64_t width = TextWidth(text), height = TextHeight(text);
+TRect TCanvas::PaintText(const TDrawn& call) {
+    const double s = scale_;
+    // The font at s times its pixel size, its cell where the canvas pixel's
+    // corner falls.
+    TFont font = call.font;
+    if (s != 1.0) font.Pixels = std::max(checked::Round(font.PixelHeight() * s), 1);
+    TTextRasterizer& text = TextRasterizer();
+    const int64_t x = Edge(call.at.Left, s), y = Edge(call.at.Top, s);
+    const int64_t width = std::max(text.Width(font, call.text), 0), height = std::max(text.LineHeight(font), 0);
     // Glyphs may reach beyond their cell (italics, overhanging letters), by
     // less than the line height.
-    const int64_t left = int64_t{X} - height, top = int64_t{Y} - height;
-    const int64_t right = int64_t{X} + width + height, bottom = int64_t{Y} + 2 * height;
-    if (right <= 0 || bottom <= 0 || left >= Width() || top >= Height()) return;
+    const int64_t left = x - height, top = y - height;
+    const int64_t right = x + width + height, bottom = y + 2 * height;
+    const int32_t w = bitmap_.Width(), h = bitmap_.Height();
+    if (right <= 0 || bottom <= 0 || left >= w || top >= h) return {};
 
-    if (Brush.Style == bsSolid) {
-        const TRect cell{X, Y, static_cast<int32_t>(std::min<int64_t>(X + width, Width())),
-                         static_cast<int32_t>(std::min<int64_t>(Y + height, Height()))};
-        FillRectWithBrush(bitmap_, cell, TBrushPaint{ColorToPixel(Brush.Color), bsSolid});
+    if (call.brush.Style == bsSolid) {
+        const TRect cell{static_cast<int32_t>(x), static_cast<int32_t>(y),
+                         static_cast<int32_t>(std::min<int64_t>(x + width, w)),
+                         static_cast<int32_t>(std::min<int64_t>(y + height, h))};
+        FillRectWithBrush(bitmap_, cell, TBrushPaint{ColorToPixel(call.brush.Color), bsSolid, {}});
     }
-    TextRasterizer().Draw(bitmap_, X, Y, Font, text);
-    Changed(TRect{static_cast<int32_t>(std::max<int64_t>(left, 0)), static_cast<int32_t>(std::max<int64_t>(top, 0)),
-                  static_cast<int32_t>(std::min<int64_t>(right, Width())),
-                  static_cast<int32_t>(std::min<int64_t>(bottom, Height()))});
+    text.Draw(bitmap_, static_cast<int32_t>(x), static_cast<int32_t>(y), font, call.text);
+    return TRect{static_cast<int32_t>(std::max<int64_t>(left, 0)), static_cast<int32_t>(std::max<int64_t>(top, 0)),
+                 static_cast<int32_t>(std::min<int64_t>(right, w)), static_cast<int32_t>(std::min<int64_t>(bottom, h))};
 }
 
 void TCanvas::Changed(const TRect& rect) {

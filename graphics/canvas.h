@@ -2,6 +2,16 @@
 // A raster canvas over a 32-bit bitmap. Nothing is antialiased: every pixel
 // it paints is exactly the pen, brush or font colour, which the polygon fill
 // and the pixel tests rely on.
+//
+// The canvas is drawn on in its own pixels (its width and height), and
+// paints its bitmap at a device scale s, the number of screen pixels per
+// canvas pixel: coordinates are the canvas's times s, pens are round(w * s)
+// pixels wide and at least one, the hatches' period and stroke are scaled
+// and stay anchored at the bitmap's (0, 0), fills are seeded at the pixel
+// under the centre of the canvas pixel given, and text is set at s times its
+// pixel size. At s = 1 a canvas pixel is a bitmap pixel. What was drawn
+// since the canvas was last cleared whole is kept, so that a new scale
+// paints the same picture again.
 
 #include "bitmap.h"
 #include "colors.h"
@@ -56,7 +66,7 @@ struct TCanvasCallLog {
 
 class TCanvas {
 public:
-    // A canvas with a bitmap of its own, filled white.
+    // A canvas with a bitmap of its own, filled white, at device scale 1.
     TCanvas(int32_t width, int32_t height);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
@@ -66,8 +76,17 @@ public:
     TBrush Brush;
     TFont Font;
 
-    int32_t Width() const;
-    int32_t Height() const;
+    // The canvas's size in its own pixels.
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+
+    // The device scale the bitmap is painted at, and a new one: the bitmap
+    // becomes ceil(width * s) x ceil(height * s) pixels and everything drawn
+    // since the last whole clear is drawn again at s. Scales are kept
+    // within kMinScale .. kMaxScale.
+    double Scale() const { return scale_; }
+    void SetScale(double s);
+    static constexpr double kMinScale = 0.1, kMaxScale = 8.0;
 
     // The whole bitmap.
     TRect ClipRect() const;
@@ -82,10 +101,12 @@ public:
     // nothing.
     int32_t PenReach() const;
 
-    // Fills the rectangle with the brush.
+    // Fills the rectangle with the brush. A solid fill of the whole canvas
+    // clears it: what was drawn before it is forgotten.
     void FillRect(const TRect& rect);
 
-    // Reads a pixel; outside the bitmap the result is -1.
+    // Reads the pixel under the centre of a canvas pixel; outside the canvas
+    // the result is -1.
     TColor Pixel(int32_t X, int32_t Y) const;
     void SetPixel(int32_t X, int32_t Y, TColor color);
 
@@ -102,17 +123,38 @@ public:
 
     void SetCallLog(TCanvasCallLog* log) { log_ = log; }
 
-    // Raised with the changed rectangle after every change of pixels.
+    // Raised with the changed rectangle of the bitmap, in bitmap pixels,
+    // after every change of pixels.
     std::function<void(const TRect&)> OnChange;
 
-    // The bitmap, for the control that shows it.
+    // The bitmap at the device scale, for the control that shows it.
     const TBitmap& Bitmap() const { return bitmap_; }
 
 private:
+    // One drawing call kept for drawing again at another scale, with the
+    // pen, brush and font it was drawn with.
+    struct TDrawn {
+        enum Kind { Line, Rect, Pixel, Fill, Text } kind;
+        TRect at;  // Line: from (Left, Top) to (Right, Bottom); Pixel, Fill, Text: (Left, Top)
+        TColor color = 0;
+        TFillStyle fillStyle = fsSurface;
+        std::string text;
+        TPen pen;
+        TBrush brush;
+        TFont font;
+    };
+    // Paints one call on the bitmap at the present scale; returns the
+    // changed rectangle of the bitmap.
+    TRect Paint(const TDrawn& call);
+    TRect PaintText(const TDrawn& call);
+    void Keep(TDrawn call);
     void Changed(const TRect& rect);
     void Record(TCanvasCall call);
 
+    int32_t width_, height_;
+    double scale_ = 1.0;
     TBitmap bitmap_;
     TPoint penPos_;
+    std::vector<TDrawn> drawn_;
     TCanvasCallLog* log_ = nullptr;
 };

@@ -85,7 +85,8 @@ struct SolidPaint {
     void Pixel(uint32_t* row, int32_t x) const { row[x] = pixel; }
 };
 
-// A hatch paints the pixels x = phase (mod 8) of each row; see brush_pattern.h.
+// The screen's hatch paints the pixels x = phase (mod 8) of each row; see
+// brush_pattern.h.
 struct HatchPaint {
     uint32_t pixel;
     TBrushStyle style;
@@ -97,6 +98,27 @@ struct HatchPaint {
     }
     void Pixel(uint32_t* row, int32_t x) const {
         if (((x - phase) & 7) == 0) row[x] = pixel;
+    }
+};
+
+// A hatch of any period and stroke (a canvas drawn at a device scale): the
+// strokes x = phase .. phase + stroke - 1 (mod period) of each row.
+struct ScaledHatchPaint {
+    uint32_t pixel;
+    TBrushStyle style;
+    THatch hatch;
+    int32_t phase = 0;
+    void Row(int32_t y) { phase = HatchPhase(style, y, hatch); }
+    // Where x lies in the pattern: 0 at a stroke's first pixel.
+    int32_t Offset(int32_t x) const { return ((x - phase) % hatch.period + hatch.period) % hatch.period; }
+    template <int32_t N>
+    void Block(uint32_t* row, int32_t x) const {
+        // The stroke that covers or follows x, then every period on.
+        for (int32_t start = -Offset(x); start < N; start += hatch.period)
+            for (int32_t k = std::max(start, 0); k < std::min(start + hatch.stroke, N); ++k) row[x + k] = pixel;
+    }
+    void Pixel(uint32_t* row, int32_t x) const {
+        if (Offset(x) < hatch.stroke) row[x] = pixel;
     }
 };
 
@@ -238,7 +260,10 @@ TRect FloodFillWithBrush(TBitmap& image, TPoint seed, uint32_t pixel, TFillStyle
     switch (brush.style) {
     case bsSolid: return Fill(image, seed, pixel, style, SolidPaint{brush.pixel}, nullptr);
     case bsFDiagonal:
-    case bsBDiagonal: return Fill(image, seed, pixel, style, HatchPaint{brush.pixel, brush.style}, nullptr);
+    case bsBDiagonal:
+        if (brush.hatch != THatch{})
+            return Fill(image, seed, pixel, style, ScaledHatchPaint{brush.pixel, brush.style, brush.hatch}, nullptr);
+        return Fill(image, seed, pixel, style, HatchPaint{brush.pixel, brush.style}, nullptr);
     case bsClear: break;
     }
     return {};

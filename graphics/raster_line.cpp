@@ -131,11 +131,26 @@ void WalkLine(TPoint from, TPoint to, const TRect& window, Visit visit) {
     }
 }
 
-bool PenPaintsStep(TPenStyle style, int64_t index) {
+// Whether the path pixel `index` is painted. The patterns count in steps of
+// `unit` path pixels (a line drawn at a device scale above 1 counts in
+// canvas pixels): a dot is painted at the first path pixel of every other
+// step, so that a wide pen's dots stay apart; a dash paints 18 steps and
+// leaves 6.
+bool PenPaintsStep(TPenStyle style, int64_t index, double unit) {
+    if (unit == 1.0) {
+        switch (style) {
+        case psSolid: return true;
+        case psDot: return (index & 1) == 0;
+        case psDash: return index % 24 < 18;
+        case psClear: break;
+        }
+        return false;
+    }
+    const auto step = [unit](int64_t i) { return static_cast<int64_t>(std::floor(i / unit)); };
     switch (style) {
     case psSolid: return true;
-    case psDot: return (index & 1) == 0;
-    case psDash: return index % 24 < 18;
+    case psDot: return step(index) % 2 == 0 && (index == 0 || step(index - 1) != step(index));
+    case psDash: return step(index) % 24 < 18;
     case psClear: break;
     }
     return false;
@@ -220,14 +235,15 @@ TRect DrawLine(TBitmap& image, TPoint from, TPoint to, const TLinePen& pen) {
     const TRect window{-after, -after, rows.Width() + before, rows.Height() + before};
 
     TRect painted{rows.Width(), rows.Height(), 0, 0};
+    const double unit = std::max(pen.patternUnit, 1.0);
     if (width == 1) {
         WalkLine(from, to, window, [&](int32_t x, int32_t y, int64_t index) {
-            if (PenPaintsStep(pen.style, index)) PaintRowSpan(rows, y, x, x, pen.pixel, painted);
+            if (PenPaintsStep(pen.style, index, unit)) PaintRowSpan(rows, y, x, x, pen.pixel, painted);
         });
     } else {
         std::vector<TPoint> path;
         WalkLine(from, to, window, [&](int32_t x, int32_t y, int64_t index) {
-            if (PenPaintsStep(pen.style, index)) path.push_back({x, y});
+            if (PenPaintsStep(pen.style, index, unit)) path.push_back({x, y});
         });
         PaintWideLine(rows, std::move(path), before, after, pen.style != psSolid, pen.pixel, painted);
     }

@@ -19,6 +19,10 @@ struct TLinePen {
     uint32_t pixel = 0;  // in the bitmap's layout, see ColorToPixel
     int32_t width = 1;   // a square of width x width pixels per path pixel
     TPenStyle style = psSolid;
+    // Path pixels per step of the dot and dash patterns: the device scale
+    // of a line drawn at a scale above 1, so that its dots and dashes are
+    // the canvas's, scaled. At most 1 counts as 1.
+    double patternUnit = 1.0;
 };
 
 // Pens wider than this are drawn this wide. Every line of such a pen paints
@@ -33,6 +37,7 @@ constexpr int32_t kMaxLineWidth = 64;
 std::vector<TPoint> LinePath(TPoint from, TPoint to, const TRect& window);
 
 // Draws the line with the pen, clipped to the image. psDot paints every other
-// path pixel from the start, psDash 18 on and 6 off, psClear nothing. Returns
+// path pixel from the start, psDash 18 on and 6 off (in steps of the pen's
+// pattern unit), psClear nothing. Returns
 // the bounding rectangle of the painted pixels (empty when none).
 TRect DrawLine(TBitmap& image, TPoint from, TPoint to, const TLinePen& pen);

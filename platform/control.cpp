@@ -30,6 +30,7 @@ void TControl::SetParent(TWinControl* parent) {
         ApplyGeometry();
         UpdateEffectiveFont();
         ParentColorChanged();
+        ScreenScaleChanged(parent_->ScreenScale());
         peer_->SetVisible(visible_);
         RecordAnchors();
         parent_->Realign();
@@ -109,6 +110,11 @@ void TWinControl::UpdateEffectiveFont() {
 }
 
 TColor TControl::ParentColor() const { return parent_ ? parent_->Color() : clBtnFace; }
+
+void TWinControl::ScreenScaleChanged(double scale) {
+    screenScale_ = scale;
+    for (TControl* child : children_) child->ScreenScaleChanged(scale);
+}
 
 void TWinControl::ColorChanged() {
     for (TControl* child : children_) child->ParentColorChanged();

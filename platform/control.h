@@ -90,6 +90,9 @@ protected:
     virtual void FontChanged() {}
     // The parent's colour changed, or the parent did.
     virtual void ParentColorChanged() {}
+    // The screen's device pixels per control pixel changed, or the control
+    // came to a parent on another screen.
+    virtual void ScreenScaleChanged(double) {}
     // Moves the peer to the control's bounds.
     virtual void ApplyGeometry();
     // Tells the peer the effective font where it changed, and does the same
@@ -133,6 +136,10 @@ public:
     // show beyond what they draw.
     virtual TColor Color() const { return clBtnFace; }
 
+    // The screen's device pixels per control pixel where the control is
+    // shown: 1, 1.25, 2, ... as its form's window reports it.
+    double ScreenScale() const { return screenScale_; }
+
     const std::vector<TControl*>& Controls() const { return children_; }
 
     // The area children are laid out in, inside borders and bevels.
@@ -149,6 +156,7 @@ protected:
     TWinControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer);
     void BoundsChanged() override { Realign(); }
     void UpdateEffectiveFont() override;
+    void ScreenScaleChanged(double scale) override;
     // Tells the children that the colour they show beyond themselves changed.
     void ColorChanged();
 
@@ -161,6 +169,7 @@ private:
 
     bool realigning_ = false;
     bool tabStop_ = false;
+    double screenScale_ = 1.0;
     std::vector<TControl*> children_;
     std::vector<TControl*> owned_;  // deleted with this control, newest first
 };

@@ -111,6 +111,10 @@ public:
     bool IsPlaced() const { return placed_; }
     // Called by the window when the window system changes the state.
     void WindowStateChanged(TWindowState state);
+    // Called by the window with the device pixels per pixel of the screen
+    // it is on, when it is shown and whenever that changes: pictures are
+    // then painted anew for that scale.
+    void WindowScaleChanged(double scale) { ScreenScaleChanged(scale); }
 
 protected:
     void ApplyGeometry() override;

@@ -25,12 +25,26 @@ TCanvas& TImage::Canvas() {
     return *canvas_;
 }
 
+void TImage::SetScreenScale(double scale) {
+    if (!(scale > 0.0) || scale == screenScale_) return;
+    screenScale_ = std::clamp(scale, TCanvas::kMinScale, TCanvas::kMaxScale);
+    ShowBitmap();
+}
+
+double TImage::PaintScale() const {
+    return std::clamp(screenScale_ * DisplayScale(), std::max(kLeastFigureScale, TCanvas::kMinScale),
+                      TCanvas::kMaxScale);
+}
+
 void TImage::ShowBitmap() {
     if (!canvas_) return;
-    const double scale = DisplayScale();
-    if (scale == shownScale_) return;
-    shownScale_ = scale;
-    ImagePeer().SetBitmap(&canvas_->Bitmap(), scale);
+    canvas_->SetScale(PaintScale());
+    // Control pixels per bitmap pixel: the bitmap at its device scale,
+    // shown at the display scale.
+    const double shown = DisplayScale() / canvas_->Scale();
+    if (shown == shownScale_) return;
+    shownScale_ = shown;
+    ImagePeer().SetBitmap(&canvas_->Bitmap(), shown);
 }
 
 void TImage::ParentColorChanged() { ImagePeer().SetBackground(ParentColor()); }

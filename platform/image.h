@@ -3,16 +3,29 @@
 // the control's size, or at a given minimum size where that is larger, and is
 // never resized or replaced.
 //
-// Where the control is at least as large as the bitmap, the bitmap is shown
-// unscaled at its top-left corner and the area beyond it shows the parent's
-// colour; a bitmap pixel and a control pixel are then the same. Where the
-// control is smaller, the whole bitmap is shown scaled down to fit, keeping
-// its aspect ratio and smoothly filtered so that thin lines stay visible, and
-// mouse positions are mapped back to bitmap pixels.
+// The canvas is drawn on in its own pixels. Where the control is at least as
+// large as the canvas, the picture is shown at its top-left corner at one
+// control pixel per canvas pixel and the area beyond it shows the parent's
+// colour. Where the control is smaller, the whole picture is shown smaller
+// to fit, keeping its aspect ratio, and mouse positions are mapped back to
+// canvas pixels.
+//
+// The picture is drawn at the scale at which it is shown, never resampled:
+// the canvas paints its bitmap at the screen's scale (device pixels per
+// control pixel, which the backend reports) times the fit, and the backend
+// shows that bitmap one bitmap pixel per device pixel. Only below
+// kLeastFigureScale, where thin figures would fall apart, is the picture
+// painted at that scale and shown smoothly scaled down.
 
 #include "control.h"
 
 #include <memory>
+
+// The least device scale a figure is painted at: the lesson's figures are
+// shown to survive every scale from here up (no fill leaks or vanishes).
+// Smaller pictures, whose labels could not be read anyway, are painted at
+// this scale and shown smoothly scaled down.
+inline constexpr double kLeastFigureScale = 0.35;
 
 class TImage : public TControl {
 public:
@@ -23,11 +36,20 @@ public:
     TCanvas& Canvas();
     bool HasCanvas() const { return canvas_ != nullptr; }
 
-    // The factor by which the bitmap is shown: 1 where it fits the control,
-    // less where it is scaled down to fit.
+    // The factor by which the picture is shown: 1 where it fits the
+    // control, less where it is shown smaller to fit; control pixels per
+    // canvas pixel.
     double DisplayScale() const;
-    // The bitmap pixel under a control position, at the display scale.
+    // The canvas pixel under a control position, at the display scale.
     TPoint BitmapPixelAt(double x, double y) const;
+
+    // The screen's device pixels per control pixel, as the backend reports
+    // it: 1, 1.25, 2, ...
+    double ScreenScale() const { return screenScale_; }
+    void SetScreenScale(double scale);
+    // The device scale the canvas paints at: the screen's scale times the
+    // display scale, but never below kLeastFigureScale.
+    double PaintScale() const;
 
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
@@ -43,6 +65,7 @@ public:
 protected:
     TAccessibleRole AccessibleRole() const override { return arGraphic; }
     void BoundsChanged() override { ShowBitmap(); }
+    void ScreenScaleChanged(double scale) override { SetScreenScale(scale); }
     void ParentColorChanged() override;
 
 private:
@@ -53,5 +76,6 @@ private:
 
     TPoint minimumBitmap_;
     std::unique_ptr<TCanvas> canvas_;
+    double screenScale_ = 1.0;
     double shownScale_ = 0.0;
 };

@@ -84,14 +84,16 @@ public:
     virtual void SetCaption(const std::string& caption) = 0;
 };
 
-// A picture: the bitmap shown at its top left at the display scale (1, or
-// less where the control is smaller than the bitmap), and the background
-// colour beyond it.
+// A picture: the bitmap shown at its top left, and the background colour
+// beyond it.
 class TImagePeer : public TControlPeer {
 public:
     // The bitmap to show, owned by the model and alive as long as the
-    // control; null until the control has a canvas.
-    virtual void SetBitmap(const TBitmap* bitmap, double displayScale) = 0;
+    // control; null until the control has a canvas. `shown` is the control
+    // pixels per bitmap pixel: where it times the screen's scale is 1, one
+    // bitmap pixel is one device pixel and is shown unfiltered; otherwise
+    // the bitmap is shown smoothly scaled to that size.
+    virtual void SetBitmap(const TBitmap* bitmap, double shown) = 0;
     // A rectangle of the bitmap changed.
     virtual void BitmapChanged(const TRect& r) = 0;
     virtual void SetBackground(TColor color) = 0;

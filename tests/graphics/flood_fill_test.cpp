@@ -306,13 +306,17 @@ TEST_F(FloodVisitMaze, BrushPaintsExactlyTheReferenceRegion) {
     };
     const uint32_t kBlue = 0xFF0000FFu;
     const BrushCase cases[] = {
-        {kOpen, fsSurface, {kBlue, bsSolid}},
-        {kOpen, fsSurface, {kOpen, bsSolid}},
-        {kOpen, fsSurface, {kBlue, bsFDiagonal}},
-        {kWall, fsBorder, {kBlue, bsSolid}},
-        {kWall, fsBorder, {kWall, bsSolid}},
-        {kWall, fsBorder, {kWall, bsBDiagonal}},
-        {kWall, fsBorder, {kOther, bsFDiagonal}},
+        {kOpen, fsSurface, {kBlue, bsSolid, {}}},
+        {kOpen, fsSurface, {kOpen, bsSolid, {}}},
+        {kOpen, fsSurface, {kBlue, bsFDiagonal, {}}},
+        {kWall, fsBorder, {kBlue, bsSolid, {}}},
+        {kWall, fsBorder, {kWall, bsSolid, {}}},
+        {kWall, fsBorder, {kWall, bsBDiagonal, {}}},
+        {kWall, fsBorder, {kOther, bsFDiagonal, {}}},
+        // Hatches drawn at device scales 1.5 and 1.25 and 3.
+        {kOpen, fsSurface, {kBlue, bsFDiagonal, {12, 2}}},
+        {kWall, fsBorder, {kOther, bsBDiagonal, {10, 1}}},
+        {kWall, fsBorder, {kOther, bsFDiagonal, {24, 3}}},
     };
     for (unsigned seed = 1; seed <= kMazes; ++seed) {
         for (const BrushCase& c : cases) {
@@ -326,7 +330,7 @@ TEST_F(FloodVisitMaze, BrushPaintsExactlyTheReferenceRegion) {
             int wrong = 0;
             for (int32_t y = 0; y < kHeight; ++y) {
                 for (int32_t x = 0; x < kWidth; ++x) {
-                    const bool painted = region[y * kWidth + x] && BrushPaintsPixel(c.brush.style, x, y);
+                    const bool painted = region[y * kWidth + x] && BrushPaintsPixel(c.brush.style, x, y, c.brush.hatch);
                     wrong += image_.Row(y)[x] != (painted ? c.brush.pixel : before.Row(y)[x]);
                 }
             }
