@@ -3,6 +3,7 @@
 #include "brush_fill.h"
 #include "checked_math.h"
 #include "flood_fill.h"
+#include "label_face.h"
 #include "raster_line.h"
 #include "text_rasterizer.h"
 
@@ -34,6 +35,26 @@ int32_t PenPixel(int32_t x, int32_t own, int32_t device, double s) {
     if (s == 1.0) return x;
     const int32_t ownBefore = (own - 1) / 2, deviceBefore = (device - 1) / 2;
     return ToDevice((int64_t{x} - ownBefore) * s + (own * s - device) / 2.0 + 0.5) + deviceBefore;
+}
+
+// Text in the default face (the figure's labels) is set in the face the
+// program carries, so that every build and every browser draws it with the
+// same pixels; text in a named face goes to the window system's rasterizer.
+bool InCarriedFace(const TFont& font) { return font.Name.empty(); }
+
+int32_t MeasureWidth(const TFont& font, const std::string& text) {
+    if (InCarriedFace(font)) return LabelTextWidth(font.PixelHeight(), text);
+    return TextRasterizer().Width(font, text);
+}
+
+int32_t MeasureHeight(const TFont& font) {
+    if (InCarriedFace(font)) return LabelLineHeight(font.PixelHeight());
+    return TextRasterizer().LineHeight(font);
+}
+
+void DrawText(TBitmap& bitmap, int32_t x, int32_t y, const TFont& font, const std::string& text) {
+    if (InCarriedFace(font)) DrawLabel(bitmap, x, y, font.PixelHeight(), text, ColorToPixel(font.Color));
+    else TextRasterizer().Draw(bitmap, x, y, font, text);
 }
 
 // How many calls a canvas keeps before it stops keeping them: enough for
@@ -150,9 +171,9 @@ int32_t TFont::PixelHeight() const {
 
 // A measure is never negative, whatever a font engine reports for absurd
 // sizes: text placement halves and subtracts it.
-int32_t TCanvas::TextWidth(const std::string& text) const { return std::max(TextRasterizer().Width(Font, text), 0); }
+int32_t TCanvas::TextWidth(const std::string& text) const { return std::max(MeasureWidth(Font, text), 0); }
 
-int32_t TCanvas::TextHeight(const std::string&) const { return std::max(TextRasterizer().LineHeight(Font), 0); }
+int32_t TCanvas::TextHeight(const std::string&) const { return std::max(MeasureHeight(Font), 0); }
 
 void TCanvas::TextOut(int32_t X, int32_t Y, const std::string& text) {
     Record({TCanvasCall::TextOut, X, Y, 0, fsSurface, text});
@@ -167,9 +188,8 @@ TRect TCanvas::PaintText(const TDrawn& call) {
     // corner falls.
     TFont font = call.font;
     if (s != 1.0) font.Pixels = std::max(checked::Round(font.PixelHeight() * s), 1);
-    TTextRasterizer& text = TextRasterizer();
     const int64_t x = Edge(call.at.Left, s), y = Edge(call.at.Top, s);
-    const int64_t width = std::max(text.Width(font, call.text), 0), height = std::max(text.LineHeight(font), 0);
+    const int64_t width = std::max(MeasureWidth(font, call.text), 0), height = std::max(MeasureHeight(font), 0);
     // Glyphs may reach beyond their cell (italics, overhanging letters), by
     // less than the line height.
     const int64_t left = x - height, top = y - height;
@@ -183,7 +203,7 @@ TRect TCanvas::PaintText(const TDrawn& call) {
                          static_cast<int32_t>(std::min<int64_t>(y + height, h))};
         FillRectWithBrush(bitmap_, cell, TBrushPaint{ColorToPixel(call.brush.Color), bsSolid, {}});
     }
-    text.Draw(bitmap_, static_cast<int32_t>(x), static_cast<int32_t>(y), font, call.text);
+    DrawText(bitmap_, static_cast<int32_t>(x), static_cast<int32_t>(y), font, call.text);
     return TRect{static_cast<int32_t>(std::max<int64_t>(left, 0)), static_cast<int32_t>(std::max<int64_t>(top, 0)),
                  static_cast<int32_t>(std::min<int64_t>(right, w)), static_cast<int32_t>(std::min<int64_t>(bottom, h))};
 }

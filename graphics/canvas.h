@@ -9,7 +9,10 @@
 // pixels wide and at least one, the hatches' period and stroke are scaled
 // and stay anchored at the bitmap's (0, 0), fills are seeded at the pixel
 // under the centre of the canvas pixel given, and text is set at s times its
-// pixel size. At s = 1 a canvas pixel is a bitmap pixel. What was drawn
+// pixel size. Text in the default face (the figure's labels) is set in the
+// face the program carries (label_face.h), the same on every build; text in
+// a named face goes to the window system's rasterizer (text_rasterizer.h).
+// At s = 1 a canvas pixel is a bitmap pixel. What was drawn
 // since the canvas was last cleared whole is kept, so that a new scale
 // paints the same picture again.
 

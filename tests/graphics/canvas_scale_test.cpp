@@ -173,7 +173,8 @@ TEST(CanvasScale, TextIsSetAtTheScaledSizeWhereItsCellFalls) {
     BlockText text;
     SetTextRasterizer(&text);
     TCanvas canvas(40, 30);
-    canvas.Font.Size = 12;  // 16 pixels
+    canvas.Font.Name = "Block";  // a named face: the window system's text
+    canvas.Font.Size = 12;       // 16 pixels
     canvas.Font.Color = clBlue;
     canvas.Brush.Style = bsClear;
     canvas.TextOut(3, 4, "A");
