@@ -60,7 +60,19 @@ void DrawText(TBitmap& bitmap, int32_t x, int32_t y, const TFont& font, const st
 // How many calls a canvas keeps before it stops keeping them: enough for
 // any figure many times over, and a bound on the memory of endless drawing
 // without a clear.
-constexpr std::size_t kMostKept = 1 << 20;
+constexpr std::size_t kMostKept = 1 << 16;
+
+// The bitmap resampled to another size, each new pixel the old one under
+// its centre: the picture kept where it cannot be painted again.
+TBitmap Resampled(const TBitmap& from, int32_t width, int32_t height) {
+    TBitmap to(width, height, 0);
+    for (int32_t y = 0; y < to.Height(); ++y) {
+        const uint32_t* row = from.Row(static_cast<int32_t>((y + 0.5) * from.Height() / to.Height()));
+        uint32_t* out = to.Row(y);
+        for (int32_t x = 0; x < to.Width(); ++x) out[x] = row[static_cast<int32_t>((x + 0.5) * from.Width() / to.Width())];
+    }
+    return to;
+}
 
 }  // namespace
 
@@ -75,14 +87,27 @@ void TCanvas::SetScale(double s) {
     s = std::clamp(s, kMinScale, kMaxScale);
     if (s == scale_) return;
     scale_ = s;
-    bitmap_ = TBitmap(static_cast<int32_t>(std::ceil(width_ * s)), static_cast<int32_t>(std::ceil(height_ * s)),
-                      ColorToPixel(clWhite));
-    for (const TDrawn& call : drawn_) Paint(call);
+    const int32_t w = static_cast<int32_t>(std::ceil(width_ * s)), h = static_cast<int32_t>(std::ceil(height_ * s));
+    if (overflowed_) {
+        bitmap_ = Resampled(bitmap_, w, h);
+    } else {
+        bitmap_ = TBitmap(w, h, ColorToPixel(clWhite));
+        for (const TDrawn& call : drawn_) Paint(call);
+    }
     Changed(TRect{0, 0, bitmap_.Width(), bitmap_.Height()});
 }
 
 void TCanvas::Keep(TDrawn call) {
-    if (drawn_.size() < kMostKept) drawn_.push_back(std::move(call));
+    if (overflowed_) return;
+    if (drawn_.size() < kMostKept) {
+        drawn_.push_back(std::move(call));
+        return;
+    }
+    // Too much to keep: a new scale resamples the picture instead, until
+    // the next whole clear.
+    overflowed_ = true;
+    drawn_.clear();
+    drawn_.shrink_to_fit();
 }
 
 void TCanvas::MoveTo(int32_t X, int32_t Y) {
@@ -102,8 +127,10 @@ int32_t TCanvas::PenReach() const { return std::clamp(Pen.Width, 1, kMaxLineWidt
 
 void TCanvas::FillRect(const TRect& rect) {
     // A solid fill of the whole canvas leaves nothing of what was drawn.
-    if (Brush.Style == bsSolid && rect.Left <= 0 && rect.Top <= 0 && rect.Right >= width_ && rect.Bottom >= height_)
+    if (Brush.Style == bsSolid && rect.Left <= 0 && rect.Top <= 0 && rect.Right >= width_ && rect.Bottom >= height_) {
         drawn_.clear();
+        overflowed_ = false;
+    }
     TDrawn call{TDrawn::Rect, rect, 0, fsSurface, {}, {}, Brush, {}};
     Changed(Paint(call));
     Keep(std::move(call));

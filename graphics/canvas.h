@@ -159,5 +159,7 @@ private:
     TBitmap bitmap_;
     TPoint penPos_;
     std::vector<TDrawn> drawn_;
+    // More was drawn since the last whole clear than is kept.
+    bool overflowed_ = false;
     TCanvasCallLog* log_ = nullptr;
 };

@@ -191,6 +191,28 @@ TEST(CanvasScale, TextIsSetAtTheScaledSizeWhereItsCellFalls) {
     EXPECT_EQ(canvas.Width(), 40);
 }
 
+// Endless drawing without a clear is not kept call by call: a new scale
+// then resamples the picture, which is kept whatever was drawn.
+TEST(CanvasScale, APictureTooLongToKeepIsResampledNotLost) {
+    TCanvas canvas(16, 16);
+    canvas.Pen.Color = clRed;
+    for (int i = 0; i < 70000; ++i) {
+        canvas.MoveTo(0, 8);
+        canvas.LineTo(16, 8);
+    }
+    canvas.SetScale(2.0);
+    EXPECT_EQ(canvas.Pixel(5, 8), clRed);
+    EXPECT_EQ(canvas.Pixel(5, 7), clWhite);
+    // A whole clear starts keeping again.
+    canvas.Brush.Color = clWhite;
+    canvas.FillRect(canvas.ClipRect());
+    canvas.MoveTo(3, 0);
+    canvas.LineTo(3, 16);
+    canvas.SetScale(1.0);
+    EXPECT_EQ(canvas.Pixel(3, 5), clRed);
+    EXPECT_EQ(canvas.Pixel(5, 8), clWhite);
+}
+
 TEST(CanvasScale, ScalesAreBoundedAndTheBitmapCoversTheCanvas) {
     TCanvas canvas(101, 33);
     canvas.SetScale(1.5);
