@@ -1,8 +1,10 @@
 // Forms as top-level windows. The window reports resizes and changes of its
 // state to the model, and that it has been placed once it has its final
-// size; it keeps the model's minimum client size and the keyboard focus of
-// its controls while it is inactive. Keys are routed by the message loop
-// (win32_backend.cpp).
+// size; it reports the scale of the screen it is on when it is shown and
+// whenever the system moves it to a screen of another scale, so that its
+// pictures are painted for that scale; it keeps the model's minimum client
+// size and the keyboard focus of its controls while it is inactive. Keys are
+// routed by the message loop (win32_backend.cpp).
 
 #include "application.h"
 #include "form.h"
@@ -21,6 +23,16 @@ int ModelPixels(int device) { return static_cast<int>(std::lround(FromDevice(dev
 // with an odd caption bar at 200 %, no control reaches beyond the client
 // area.
 int ModelSize(int device) { return static_cast<int>(std::floor(FromDevice(device) + 1e-9)); }
+
+// Device pixels per model pixel on the screen the window is on, where the
+// system tells it (Windows 10 1607 and later); otherwise the scale known.
+double WindowScale(HWND window) {
+    using TGetDpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto get = reinterpret_cast<TGetDpiForWindow>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    const UINT dpi = get ? get(window) : 0;
+    return dpi ? dpi / 96.0 : DeviceScale();
+}
 
 // The window rectangle around a client rectangle, in device pixels.
 RECT WindowAround(RECT client) {
@@ -56,12 +68,14 @@ public:
     // handles has that size.
     void ShowMaximized() override {
         DescribeControls();
+        TellScale(WindowScale(Handle()));
         ShowWindow(Handle(), SW_SHOWMAXIMIZED);
         Place();
     }
     void ShowNormal(const TRect& geometry) override {
         DescribeControls();
         SetGeometry(geometry);
+        TellScale(WindowScale(Handle()));
         ShowWindow(Handle(), SW_SHOWNORMAL);
         Place();
     }
@@ -94,6 +108,8 @@ public:
 
     TForm& Form() const { return form_; }
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
+    // The device scale the form's pictures are painted at, told to the model.
+    void TellScale(double scale);
 
 private:
     // The roles of the controls, which depend on what they hold, once the
@@ -154,10 +170,10 @@ LRESULT FormPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_DPICHANGED: {
-        // Every control again at the new scale, then the window where the
-        // system suggests; its resize lays the form out anew.
-        SetDeviceScale(HIWORD(wParam) / 96.0);
-        ForEachPeer([](TWin32Window& peer) { peer.Rescale(); });
+        // The pictures painted and every control placed again at the new
+        // scale, then the window where the system suggests; its resize lays
+        // the form out anew.
+        TellScale(HIWORD(wParam) ? HIWORD(wParam) / 96.0 : DeviceScale());
         const auto* r = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(window, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -168,6 +184,17 @@ LRESULT FormPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The backend keeps one device scale for placing every window: a new one is
+// the scale of every form, and every control is placed again at it.
+void FormPeer::TellScale(double scale) {
+    const bool changed = scale != DeviceScale();
+    SetDeviceScale(scale);
+    ForEachPeer([](TWin32Window& peer) {
+        if (auto* form = dynamic_cast<FormPeer*>(&peer)) form->form_.WindowScaleChanged(DeviceScale());
+    });
+    if (changed) ForEachPeer([](TWin32Window& peer) { peer.Rescale(); });
 }
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -184,10 +211,8 @@ TForm* FormOfWindow(HWND window) {
 
 std::unique_ptr<TFormPeer> MakeWin32FormPeer(TForm& form) {
     auto peer = std::make_unique<FormPeer>(form);
-    // The form's scale is that of the screen its window is on.
-    using TGetDpiForWindow = UINT(WINAPI*)(HWND);
-    if (auto get = reinterpret_cast<TGetDpiForWindow>(
-            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow"))))
-        if (UINT dpi = get(peer->TWin32PeerOf<TFormPeer>::Handle())) SetDeviceScale(dpi / 96.0);
+    // Controls are placed at the scale of the screen the window is on; the
+    // model hears of it when the window is shown.
+    SetDeviceScale(WindowScale(peer->TWin32PeerOf<TFormPeer>::Handle()));
     return peer;
 }

@@ -1,8 +1,12 @@
-// Pictures as windows of their own class: the bitmap the model told,
-// unscaled where it fits, each of its pixels a crisp block of device pixels
-// on a scaled screen; scaled down to fit, smoothly, where it does not; the
-// told background beyond it. The mouse goes to the picture in control
-// pixels, which the model maps to the bitmap's.
+// Pictures as windows of their own class. The model paints the canvas at the
+// scale the picture is shown at on this screen and tells how many control
+// pixels one bitmap pixel covers: where that times the device scale is 1,
+// the bitmap is copied one bitmap pixel per device pixel, unfiltered, so
+// that every pixel keeps the canvas's exact colour; otherwise (a picture
+// painted at the least figure scale and shown smaller still) it is scaled
+// smoothly to its shown size. The told background fills the rest. The mouse
+// goes to the picture in control pixels, which the model maps to the
+// canvas's.
 
 #include "image.h"
 #include "win32_paint.h"
@@ -28,16 +32,17 @@ class ImagePeer : public TWin32PeerOf<TImagePeer> {
 public:
     ImagePeer(HWND window, TImage& image) : TWin32PeerOf<TImagePeer>(window, image), image_(image) {}
 
-    void SetBitmap(const TBitmap* bitmap, double displayScale) override {
+    void SetBitmap(const TBitmap* bitmap, double shown) override {
         bitmap_ = bitmap;
-        displayScale_ = displayScale;
+        shown_ = shown;
         InvalidateRect(Handle(), nullptr, FALSE);
     }
-    // A changed rectangle of the bitmap repaints where the window shows it.
+    // A changed rectangle of the bitmap repaints the device pixels that show
+    // it, rounded outwards.
     void BitmapChanged(const TRect& r) override {
-        const double scale = displayScale_ * DeviceScale();
+        const double scale = ShownDeviceScale();
         // Smooth filtering reaches a pixel beyond the scaled rectangle.
-        const int grow = displayScale_ == 1.0 ? 0 : 1;
+        const int grow = OneToOne() ? 0 : 1;
         RECT area{static_cast<LONG>(std::floor(r.Left * scale)) - grow,
                   static_cast<LONG>(std::floor(r.Top * scale)) - grow,
                   static_cast<LONG>(std::ceil(r.Right * scale)) + grow,
@@ -58,9 +63,15 @@ public:
     void Mouse(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    // Device pixels per bitmap pixel.
+    double ShownDeviceScale() const { return shown_ * DeviceScale(); }
+    // One bitmap pixel per device pixel: the model painted the canvas at
+    // the screen's scale. The quotient it told may miss 1 by a rounding.
+    bool OneToOne() const { return std::abs(ShownDeviceScale() - 1.0) < 1e-9; }
+
     TImage& image_;
     const TBitmap* bitmap_ = nullptr;
-    double displayScale_ = 1.0;
+    double shown_ = 1.0;  // control pixels per bitmap pixel
     COLORREF background_ = GetSysColor(COLOR_BTNFACE);
 };
 
@@ -76,20 +87,21 @@ void ImagePeer::Paint(HDC dc, const RECT& client) const {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    // The device pixels that show the bitmap: its size at the display scale
-    // times the device scale.
-    const double scale = displayScale_ * DeviceScale();
-    const LONG right = static_cast<LONG>(bitmap_->Width() * scale), bottom = static_cast<LONG>(bitmap_->Height() * scale);
-    // Unscaled, each bitmap pixel is a block of device pixels, never
-    // blurred; scaled down, the filter keeps thin lines visible.
-    if (displayScale_ == 1.0) {
-        SetStretchBltMode(dc, COLORONCOLOR);
+    LONG right = bitmap_->Width(), bottom = bitmap_->Height();
+    if (OneToOne()) {
+        SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(right), static_cast<DWORD>(bottom), 0, 0, 0,
+                          static_cast<UINT>(bottom), bitmap_->Row(0), &info, DIB_RGB_COLORS);
     } else {
+        // The bitmap at its shown size in device pixels; the filter keeps
+        // thin lines visible where it is made smaller.
+        const double scale = ShownDeviceScale();
+        right = std::max<LONG>(1, std::lround(right * scale));
+        bottom = std::max<LONG>(1, std::lround(bottom * scale));
         SetStretchBltMode(dc, HALFTONE);
         SetBrushOrgEx(dc, 0, 0, nullptr);
+        StretchDIBits(dc, 0, 0, right, bottom, 0, 0, bitmap_->Width(), bitmap_->Height(), bitmap_->Row(0), &info,
+                      DIB_RGB_COLORS, SRCCOPY);
     }
-    StretchDIBits(dc, 0, 0, right, bottom, 0, 0, bitmap_->Width(), bitmap_->Height(), bitmap_->Row(0), &info,
-                  DIB_RGB_COLORS, SRCCOPY);
     FillSolid(dc, RECT{right, 0, client.right, client.bottom}, background_);
     FillSolid(dc, RECT{0, bottom, std::min(right, client.right), client.bottom}, background_);
 }

@@ -1,16 +1,14 @@
-// The canvas's text drawn by GDI into a scratch bitmap, white on black, and
-// copied into the canvas where a glyph pixel is at least half lit: every
-// glyph pixel is then exactly the font colour, whatever smoothing the system
-// would add.
+// The canvas's text in a named face (the figure's labels, in the default
+// face, are set in the face the program carries), drawn by GDI into a
+// scratch bitmap, white on black, and copied into the canvas where a glyph
+// pixel is at least half lit: every glyph pixel is then exactly the font
+// colour, whatever smoothing the system would add.
 
 #include "win32_text_rasterizer.h"
 
 #include "colors.h"
 #include "win32_fonts.h"
 #include "win32_peer.h"
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -30,19 +28,6 @@ private:
     HDC dc_;
     HGDIOBJ old_;
 };
-
-// Where the canvas drew text, for tests that compare pictures with the Linux
-// program's: with MORDUNE_TEXT_BOXES naming a file, each text cell is
-// appended to it as "x y width height".
-void NoteTextBox(int32_t x, int32_t y, int32_t width, int32_t height) {
-    static const char* path = std::getenv("MORDUNE_TEXT_BOXES");
-    if (!path || !*path) return;
-    if (FILE* f = std::fopen(path, "a")) {
-        std::fprintf(f, "%d %d %d %d\n", static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
-                     static_cast<int>(height));
-        std::fclose(f);
-    }
-}
 
 }  // namespace
 
@@ -104,5 +89,4 @@ void TWin32TextRasterizer::Draw(TBitmap& bitmap, int32_t x, int32_t y, const TFo
     }
     SelectObject(dc.Get(), old);
     DeleteObject(scratch);
-    NoteTextBox(x, y, size.cx, metrics.tmHeight);
 }

@@ -171,8 +171,30 @@ TEST_F(PeerProtocolTest, APictureIsToldItsBitmapScaleAndBackground) {
     const TBitmap* bitmap = &image->Canvas().Bitmap();
     EXPECT_EQ(PeerOf(image).bitmap, bitmap);
     EXPECT_EQ(PeerOf(image).displayScale, 1.0);
-    image->SetBounds(0, 0, 100, 50);
-    EXPECT_EQ(PeerOf(image).displayScale, 0.5);
+    // The picture is painted at the scale it is shown at and shown one
+    // bitmap pixel per screen pixel, on every screen and at every fit; only
+    // below the least scale is a bitmap shown smaller than it was painted.
+    struct Case {
+        const char* name;
+        double screen;
+        int32_t width, height;
+        double painted, shown;
+        int32_t bitmapWidth;
+    };
+    const Case cases[] = {
+        {"half the size", 1.0, 100, 50, 0.5, 1.0, 100},
+        {"a screen at 150 %", 1.5, 200, 100, 1.5, 1 / 1.5, 300},
+        {"half the size on a screen at 200 %", 2.0, 100, 50, 1.0, 0.5, 200},
+        {"a fifth of the size", 1.0, 40, 20, kLeastFigureScale, 0.2 / kLeastFigureScale, 70},
+    };
+    for (const Case& c : cases) {
+        image->SetScreenScale(c.screen);
+        image->SetBounds(0, 0, c.width, c.height);
+        EXPECT_DOUBLE_EQ(image->Canvas().Scale(), c.painted) << c.name;
+        EXPECT_DOUBLE_EQ(PeerOf(image).displayScale, c.shown) << c.name;
+        EXPECT_EQ(image->Canvas().Bitmap().Width(), c.bitmapWidth) << c.name;
+        EXPECT_EQ(image->Canvas().Width(), 200) << c.name << ": the canvas keeps its own size";
+    }
     form->Left->SetColor(clWhite);
     EXPECT_EQ(PeerOf(image).background, clWhite);
 }

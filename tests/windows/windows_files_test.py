@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""The Windows build's files: mordune.exe is at most 2 MB, imports only
-Windows' own DLLs (objdump -p), and carries its manifest (per-monitor DPI
-awareness v2, Common Controls 6) and icon; the portable zip holds the
-program, its licence and how to start it.
+"""The Windows build's files: mordune.exe is at most 2 MB with the face of
+the figure's labels inside it, imports only Windows' own DLLs (objdump -p),
+and carries its manifest (per-monitor DPI awareness v2, Common Controls 6)
+and icon; the portable zip holds the program, its licence and how to start
+it.
 
-Usage: windows_files_test.py MORDUNE_EXE ZIP_FILE
+Usage: windows_files_test.py MORDUNE_EXE ZIP_FILE LABEL_FACE_TTF
 """
 
 import re
@@ -19,10 +20,10 @@ SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "ole32
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         print(__doc__)
         return 2
-    exe, zip_path = sys.argv[1:]
+    exe, zip_path, face_path = sys.argv[1:]
     failures = []
     data = open(exe, "rb").read()
     if len(data) > MAX_SIZE:
@@ -34,7 +35,8 @@ def main():
         failures.append("mordune.exe imports %s, not only Windows' own DLLs" % sorted(dlls - SYSTEM_DLLS or dlls))
     for what, marker in (("per-monitor DPI awareness v2", b"PerMonitorV2"),
                          ("Common Controls 6", b"Microsoft.Windows.Common-Controls"),
-                         ("the icon", b"\x89PNG")):
+                         ("the icon", b"\x89PNG"),
+                         ("the labels' face", open(face_path, "rb").read())):
         if marker not in data:
             failures.append("mordune.exe carries no %s" % what)
     with zipfile.ZipFile(zip_path) as z:

@@ -9,11 +9,13 @@ title, the maximised window's client area, the panels' texts, which are what
 screen readers read, the focus, and every control's place, checked relative
 to the client area. After every step the surface on the screen must equal
 the Linux program's picture of the same step (mordune --export-steps)
-outside the boxes where the Windows program drew text, and inside them be
-made of the lesson's colours only. Then Tab, Space, a letter and Alt+Left
+pixel for pixel, labels included: both draw them in the face the program
+carries. Then Tab, Space, a letter and Alt+Left
 and a Ctrl-drag on the surface change nothing and show no error, and 終了
 ends the program with exit code 0. Last, the program's --export-steps must
-write the same pictures as the Linux program's. Screenshots stay in OUT_DIR.
+write the same pictures as the Linux program's, and with --scale 2 the
+same pictures as the Linux program's at that scale, twice the size.
+Screenshots stay in OUT_DIR.
 
 Usage: wine_e2e_test.py PREFIX MORDUNE_EXE WINDOW_LIST_EXE LINUX_PROGRAM LESSON_TEXTS_H OUT_DIR
 """
@@ -55,12 +57,8 @@ class Lesson:
         self.out_dir = out_dir
         self.xvfb = Xvfb(SCREEN[0], SCREEN[1], os.path.join(out_dir, "xvfb.log"))
         self.env = wine_env(prefix, self.xvfb.display)
-        self.boxes_path = os.path.join(out_dir, "text-boxes.txt")
-        if os.path.exists(self.boxes_path):
-            os.remove(self.boxes_path)
-        env = dict(self.env, MORDUNE_TEXT_BOXES=windows_path(self.boxes_path))
         self.log = open(os.path.join(out_dir, "mordune.log"), "wb")
-        self.app = subprocess.Popen([wine64(), exe], env=env, stdout=self.log, stderr=subprocess.STDOUT,
+        self.app = subprocess.Popen([wine64(), exe], env=self.env, stdout=self.log, stderr=subprocess.STDOUT,
                                     preexec_fn=die_with_parent)
         # Wine shows the window as an X window too; until then, the
         # desktop is still being made, and other programs wait for it.
@@ -117,12 +115,6 @@ class Lesson:
                              stderr=subprocess.PIPE, timeout=30)
         if res.returncode != 0:
             raise WineError("xdotool %s failed: %s" % (" ".join(args), res.stderr.decode(errors="replace")))
-
-    def text_boxes(self):
-        if not os.path.exists(self.boxes_path):
-            return []
-        with open(self.boxes_path) as f:
-            return [tuple(int(v) for v in line.split()) for line in f if len(line.split()) == 4]
 
 
 def child(form, window_class, text=None, top=None):
@@ -233,7 +225,7 @@ def play(lesson, texts, desktop_dir, failures):
             # The picture where both show it: the Windows client area is
             # lower by Wine's caption bar.
             size = (min(shown.width, desktop.width), min(shown.height, desktop.height))
-            compare(shown.crop((0, 0) + size), desktop.crop((0, 0) + size), lesson.text_boxes(), name, failures)
+            compare(shown.crop((0, 0) + size), desktop.crop((0, 0) + size), [], name, failures)
             if form["focus"] != "次へ":
                 failures.append("%s: the focus is on %r" % (name, form["focus"]))
             if step in (0, 6, 10):
@@ -267,36 +259,59 @@ def check_keys(lesson, form, img, failures):
     return form
 
 
-def check_export(lesson, exe, desktop_dir, failures):
+# The scales the exports are checked at: the lesson's own pixels (the
+# default, without --scale), and a screen of twice as many, where the
+# pictures are painted twice the size.
+EXPORT_SCALES = ("1", "2")
+
+
+def scale_args(scale):
+    return [] if scale == "1" else ["--scale", scale]
+
+
+def linux_steps(program, out_dir):
+    """The Linux program's pictures of every step at each export scale, by
+    scale."""
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    folders = {}
+    for scale in EXPORT_SCALES:
+        folders[scale] = os.path.join(out_dir, "linux-steps" if scale == "1" else "linux-steps-%s" % scale)
+        subprocess.run([program, "--export-steps", folders[scale]] + scale_args(scale), env=env, check=True,
+                       capture_output=True, timeout=120)
+    return folders
+
+
+def check_export(lesson, exe, linux_folders, failures):
     """mordune.exe --export-steps writes the same pictures as the Linux
-    program, outside its text; a folder that cannot be made ends it with
-    exit code 1 and a message."""
-    folder = os.path.join(lesson.out_dir, "windows-steps")
-    boxes = os.path.join(lesson.out_dir, "export-text-boxes.txt")
-    for old in (folder, boxes):
-        if os.path.isdir(old):
-            for name in os.listdir(old):
-                os.remove(os.path.join(old, name))
-        elif os.path.exists(old):
-            os.remove(old)
-    env = dict(lesson.env, MORDUNE_TEXT_BOXES=windows_path(boxes))
-    res = subprocess.run([wine64(), exe, "--export-steps", windows_path(folder)], env=env, stdout=subprocess.PIPE,
-                         stderr=subprocess.PIPE, timeout=120)
-    written = [line for line in res.stdout.decode(errors="replace").splitlines() if line.endswith(".png")]
-    if res.returncode != 0 or len(written) != 24:
-        failures.append("--export-steps: exit code %d, %d files listed" % (res.returncode, len(written)))
-        return
-    with open(boxes) as f:
-        text = [tuple(int(v) for v in line.split()) for line in f if len(line.split()) == 4]
-    for pass_number in (1, 2):
-        for step in range(12):
-            name = "pass%d-step%02d" % (pass_number, step)
-            shown = Image.open(os.path.join(folder, name + ".png")).convert("RGB")
-            compare(shown, Image.open(os.path.join(desktop_dir, name + ".png")), text, "export " + name, failures)
+    program at each scale, with --scale 2 twice the size of the lesson's
+    own; a folder that cannot be made ends it with exit code 1 and a
+    message."""
+    sizes = {}
+    for scale in EXPORT_SCALES:
+        folder = os.path.join(lesson.out_dir, "windows-steps" if scale == "1" else "windows-steps-%s" % scale)
+        if os.path.isdir(folder):
+            for name in os.listdir(folder):
+                os.remove(os.path.join(folder, name))
+        res = subprocess.run([wine64(), exe, "--export-steps", windows_path(folder)] + scale_args(scale),
+                             env=lesson.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+        written = [line for line in res.stdout.decode(errors="replace").splitlines() if line.endswith(".png")]
+        if res.returncode != 0 or len(written) != 24:
+            failures.append("--export-steps --scale %s: exit code %d, %d files listed" %
+                            (scale, res.returncode, len(written)))
+            continue
+        for pass_number in (1, 2):
+            for step in range(12):
+                name = "pass%d-step%02d" % (pass_number, step)
+                shown = Image.open(os.path.join(folder, name + ".png")).convert("RGB")
+                sizes.setdefault(scale, shown.size)
+                compare(shown, Image.open(os.path.join(linux_folders[scale], name + ".png")), [],
+                        "export %s at scale %s" % (name, scale), failures)
+    if len(sizes) == 2 and sizes["2"] != tuple(2 * v for v in sizes["1"]):
+        failures.append("--export-steps --scale 2 wrote pictures of %s, not twice %s" % (sizes["2"], sizes["1"]))
     blocker = os.path.join(lesson.out_dir, "not-a-folder")
     open(blocker, "w").close()
-    res = subprocess.run([wine64(), exe, "--export-steps", windows_path(os.path.join(blocker, "steps"))], env=env,
-                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+    res = subprocess.run([wine64(), exe, "--export-steps", windows_path(os.path.join(blocker, "steps"))],
+                         env=lesson.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
     message = res.stderr.decode(errors="replace")
     if res.returncode != 1 or "Cannot create the folder" not in message:
         failures.append("--export-steps into a file: exit code %d, %r" % (res.returncode, message[-300:]))
@@ -311,15 +326,13 @@ def main():
     for old in os.listdir(out_dir):
         if old.endswith(".png"):
             os.remove(os.path.join(out_dir, old))
-    desktop_dir = os.path.join(out_dir, "linux-steps")
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    subprocess.run([program, "--export-steps", desktop_dir], env=env, check=True, capture_output=True, timeout=120)
+    linux_folders = linux_steps(program, out_dir)
     texts = lesson_texts(texts_path)
     failures = []
     lesson = None
     try:
         lesson = Lesson(os.path.abspath(prefix), exe, window_list, out_dir)
-        form, img = play(lesson, texts, desktop_dir, failures)
+        form, img = play(lesson, texts, linux_folders["1"], failures)
         form = check_keys(lesson, form, img, failures)
         x0, y0 = form["client"][:2]
         quit_rect = child(form, "Button", "終了")["rect"]
@@ -332,7 +345,7 @@ def main():
             raise WineError("the program did not end within %d s after a click on 終了" % STEP_TIMEOUT)
         if rc != 0:
             failures.append("the program ended with exit code %d after 終了" % rc)
-        check_export(lesson, exe, desktop_dir, failures)
+        check_export(lesson, exe, linux_folders, failures)
     except (WineError, subprocess.SubprocessError, OSError) as e:
         failures.append(str(e))
     finally:

@@ -1,16 +1,24 @@
 #!/usr/bin/python3
 """mordune.exe under Wine on other screens than the lesson's 1600 x 1000.
 
-scale2: the prefix set to 192 dpi and a virtual desktop of 3200 x 2000
-pixels. The program, declared per-monitor DPI aware, lays out as at
-1600 x 1000 and draws everything twice as large: every control at twice its
-model bounds, and every pixel of the surface's bitmap as a crisp 2 x 2
-block, equal to the Linux program's picture of the first step scaled by two
-outside text.
+scale125, scale150, scale2: the prefix set to 120, 144 or 192 dpi and a
+virtual desktop of 1600 x 1000 model pixels at that scale. The program,
+declared per-monitor DPI aware, lays out as at 1600 x 1000 and places every
+control at its model bounds times the scale. The figure is painted at the
+screen's scale and shown one bitmap pixel per device pixel: the surface
+holds only the figure's exact colours, no colour a resampling would blend;
+its hatch strokes are all of one width, the hatch's width at that scale;
+at 200 % labels and diagonals are finer than doubled pixels (some aligned
+2 x 2 blocks hold two colours); and the first two steps equal the Linux
+program's pictures painted at the same scale (mordune --export-steps DIR
+--scale S) pixel for pixel, labels included.
 
 small: a virtual desktop of 800 x 600 pixels. The maximised window's
-surface is smaller than the figures' bitmap, which it shows whole, scaled
-down and smoothed; the question is whole on its panel.
+surface is smaller than the figures' bitmap, which is painted at the scale
+that fits it and shown whole, unscaled: the figure's exact colours only,
+at the top left of the surface, the surface's colour beyond it, and the
+figure of scene 0 where the Linux program draws it, made smaller by the
+fit.
 
 portrait: a virtual desktop of 800 x 1280 pixels, a tablet held upright.
 The maximised window takes the form's layout for small screens: the
@@ -21,21 +29,43 @@ next step, and the layout stays.
 
 The prefix's scale and desktop are set back afterwards.
 
-Usage: wine_screens_test.py scale2|small|portrait PREFIX MORDUNE_EXE WINDOW_LIST_EXE LINUX_PROGRAM LESSON_TEXTS_H OUT_DIR
+Usage: wine_screens_test.py MODE PREFIX MORDUNE_EXE WINDOW_LIST_EXE LINUX_PROGRAM LESSON_TEXTS_H OUT_DIR
+  MODE: scale125, scale150, scale2, small or portrait
 """
 
+import math
 import os
 import subprocess
 import sys
+from collections import Counter
 
 from PIL import Image
 
 from wine import WineError, wine_run, wineserver_end
 import wine_e2e_test as e2e
 
-SCREENS = {"scale2": (2, (3200, 2000)), "small": (1, (800, 600)), "portrait": (1, (800, 1280))}
+# Each screen: its scale as the --scale of the Linux program's pictures
+# (None: no pictures compared), its dpi and its size in device pixels.
+SCREENS = {
+    "scale125": ("1.25", 120, (2000, 1250)),
+    "scale150": ("1.5", 144, (2400, 1500)),
+    "scale2": ("2", 192, (3200, 2000)),
+    "small": (None, 96, (800, 600)),
+    "portrait": (None, 96, (800, 1280)),
+}
 # The least size of a touch target, in model pixels.
 TOUCH_TARGET = 44
+# The figure's least bitmap, in canvas pixels (lesson/figure_extent.h).
+FIGURE_EXTENT = (1124, 574)
+# The screen's hatch: 8 pixels apart along a row, each line 1 pixel wide.
+HATCH_PERIOD = 8
+RED, BLUE, WHITE = (255, 0, 0), (0, 0, 255), (255, 255, 255)
+
+
+def to_device(value, scale):
+    """Model pixels in device pixels as the backend rounds them (half away
+    from zero)."""
+    return int(math.floor(value * scale + 0.5))
 
 
 def set_scale(prefix, dpi, desktop):
@@ -53,27 +83,32 @@ def main():
         print(__doc__)
         return 2
     screen, prefix, exe, window_list, program, texts_path, out_dir = sys.argv[1:]
-    scale, size = SCREENS[screen]
+    scale_arg, dpi, size = SCREENS[screen]
     prefix = os.path.abspath(prefix)
     os.makedirs(out_dir, exist_ok=True)
-    desktop_dir = os.path.join(out_dir, "linux-steps")
+    for old in os.listdir(out_dir):
+        if old.endswith(".png"):
+            os.remove(os.path.join(out_dir, old))
+    reference_dir = os.path.join(out_dir, "linux-steps")
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    subprocess.run([program, "--export-steps", desktop_dir], env=env, check=True, capture_output=True, timeout=120)
+    subprocess.run([program, "--export-steps", reference_dir] + (["--scale", scale_arg] if scale_arg else []),
+                   env=env, check=True, capture_output=True, timeout=120)
     failures = []
     lesson = None
     e2e.SCREEN = size
-    e2e.UNIT = scale
+    # The device pixels of one model pixel, as the backend rounds them.
+    e2e.UNIT = to_device(1, dpi / 96)
     try:
         wineserver_end(prefix)
-        set_scale(prefix, 96 * scale, "%dx%d" % size)
+        set_scale(prefix, dpi, "%dx%d" % size)
         lesson = e2e.Lesson(prefix, exe, window_list, out_dir)
         texts = e2e.lesson_texts(texts_path)
         form, img = e2e.wait_for_step(lesson, tuple(texts.get(n, "") for n in e2e.STEP_TEXTS[0]), "start")
         img.save(os.path.join(out_dir, screen + ".png"))
-        if screen == "scale2":
-            check_scale2(lesson, form, img, desktop_dir, failures)
+        if scale_arg:
+            check_scaled(lesson, form, img, texts, reference_dir, float(scale_arg), failures)
         elif screen == "small":
-            check_small(form, img, failures)
+            check_small(form, img, reference_dir, failures)
         else:
             check_portrait(lesson, form, img, texts, failures)
     except (WineError, subprocess.SubprocessError, OSError) as e:
@@ -87,43 +122,136 @@ def main():
             failures.append("setting the prefix back: %s" % e)
     for failure in failures:
         print("FAILED:", failure)
-    print("%s under Wine:" % screen, "FAILED" if failures else "ok")
+    print("%s under Wine:" % screen, "FAILED" if failures else "ok", "; screenshots in", out_dir)
     return 1 if failures else 0
 
 
-def check_scale2(lesson, form, img, desktop_dir, failures):
-    """Every control at twice its model bounds, every bitmap pixel a 2 x 2 block."""
-    SCALE = 2
+def colours_of(picture):
+    return {c for _, c in picture.getcolors(picture.width * picture.height)}
+
+
+def hatch_widths(picture, period):
+    """How wide the hatch strokes are along the rows, and how many there
+    are of each width: a stroke is a run of red or blue between white
+    pixels with a run of its colour one hatch period before it and one
+    after it in the same row, which outlines and diagonals crossing a hatch
+    have not."""
+    w, h = picture.size
+    px = picture.load()
+    widths = Counter()
+    for y in range(h):
+        runs = {}
+        x = 1
+        while x < w - 1:
+            c = px[x, y]
+            if c not in (RED, BLUE) or px[x - 1, y] != WHITE:
+                x += 1
+                continue
+            start = x
+            while x < w and px[x, y] == c:
+                x += 1
+            if x < w and px[x, y] == WHITE:
+                runs[start] = (c, x - start)
+        for start, (c, width) in runs.items():
+            if runs.get(start - period, (None,))[0] == c and runs.get(start + period, (None,))[0] == c:
+                widths[width] += 1
+    return widths
+
+
+def mixed_blocks(picture):
+    """The aligned 2 x 2 blocks of pixels that hold more than one colour:
+    none where each pixel of a picture was doubled."""
+    w, h = picture.size
+    data = picture.tobytes()
+    count = 0
+    for y in range(0, h - 1, 2):
+        top, below = 3 * y * w, 3 * (y + 1) * w
+        for x in range(0, 3 * (w - 1), 6):
+            if not (data[top + x:top + x + 6] == data[below + x:below + x + 6] and
+                    data[top + x:top + x + 3] == data[top + x + 3:top + x + 6]):
+                count += 1
+    return count
+
+
+def check_scaled(lesson, form, img, texts, reference_dir, scale, failures):
+    """Every control at its model bounds times the scale; the figure painted
+    at that scale, shown unscaled, equal to the Linux program's pictures
+    at that scale."""
     x0, y0, x1, y1 = form["client"]
-    column = (x1 - x0) // SCALE - e2e.COLUMN_WIDTH
-    want = [SCALE * v for v in (column + 24, 288, column + 99, 313)]
+    column = int((x1 - x0) / scale + 1e-9) - e2e.COLUMN_WIDTH
+    # 次へ is placed in the column's panel, which starts at the column.
+    want = [to_device(column, scale) + to_device(v, scale) for v in (24, 0, 99, 0)]
+    want[1], want[3] = to_device(288, scale), to_device(313, scale)
     got = e2e.child(form, "Button", "次へ")["rect"]
     if got != want:
-        failures.append("次へ at %s, expected twice its model bounds %s" % (got, want))
+        failures.append("次へ at %s, expected its model bounds times %g: %s" % (got, scale, want))
     image = e2e.child(form, "MorduneImage")["rect"]
-    if image[:2] != [SCALE * 1, SCALE * 83]:
-        failures.append("the surface starts at %s, expected %s" % (image[:2], [SCALE, SCALE * 83]))
-    shown = e2e.surface(form, img)
-    desktop = Image.open(os.path.join(desktop_dir, "pass1-step00.png")).convert("RGB")
-    desktop = desktop.resize((desktop.width * SCALE, desktop.height * SCALE), Image.NEAREST)
-    size = (min(shown.width, desktop.width), min(shown.height, desktop.height))
-    boxes = [tuple(SCALE * v for v in box) for box in lesson.text_boxes()]
-    e2e.compare(shown.crop((0, 0) + size), desktop.crop((0, 0) + size), boxes, "scene 0 at 200 %", failures)
+    if image[:2] != [to_device(1, scale), to_device(83, scale)]:
+        failures.append("the surface starts at %s, expected %s" %
+                        (image[:2], [to_device(1, scale), to_device(83, scale)]))
+    stroke = max(to_device(1, scale), 1)
+    period = max(to_device(HATCH_PERIOD, scale), 2)
+    for step in (0, 1):
+        name = "pass1-step%02d" % step
+        if step:
+            left, top, right, bottom = e2e.child(form, "Button", "次へ")["rect"]
+            lesson.xdotool("mousemove", str(x0 + (left + right) // 2), str(y0 + (top + bottom) // 2), "click", "1")
+            form, img = e2e.wait_for_step(lesson, tuple(texts.get(n, "") for n in e2e.STEP_TEXTS[step]), name)
+            img.save(os.path.join(lesson.out_dir, name + ".png"))
+        shown = e2e.surface(form, img)
+        strange = colours_of(shown) - e2e.LESSON_COLOURS
+        if strange:
+            failures.append("%s: the surface shows %d colours that are not the figure's, such as %s" %
+                            (name, len(strange), sorted(strange)[:3]))
+        reference = Image.open(os.path.join(reference_dir, name + ".png")).convert("RGB")
+        size = (min(shown.width, reference.width), min(shown.height, reference.height))
+        if size[0] < reference.width - 2 or size[1] < reference.height - 120 * scale:
+            failures.append("%s: the surface %s is smaller than the picture at this scale %s" %
+                            (name, shown.size, reference.size))
+        shown, reference = shown.crop((0, 0) + size), reference.crop((0, 0) + size)
+        e2e.compare(shown, reference, [], "%s at %g" % (name, scale), failures)
+        if step:
+            widths = hatch_widths(shown, period)
+            if set(widths) != {stroke}:
+                failures.append("%s: hatch strokes %s wide (how many of each), expected all %d wide" %
+                                (name, dict(widths), stroke))
+            if scale == 2 and mixed_blocks(shown) == 0:
+                failures.append("%s: every 2 x 2 block is one colour: the picture is doubled, not painted at "
+                                "200 %%" % name)
 
 
-def check_small(form, img, failures):
-    """Maximised on the small screen, with the bitmap shown whole, scaled
-    down and smoothed."""
+def check_small(form, img, reference_dir, failures):
+    """Maximised on the small screen, with the figure painted at the scale
+    that fits the surface and shown whole and unscaled."""
     x0, y0, x1, y1 = form["client"]
     if not form["zoomed"] or (x0, x1, y1) != (0, 800, 600):
         failures.append("the window is not maximised on the 800 x 600 screen: client %s" % (form["client"],))
     shown = e2e.surface(form, img)
-    colours = {c for _, c in shown.getcolors(shown.width * shown.height)}
-    # Scaled down and smoothed: the figures' colours and blends of them.
-    if not {(255, 0, 0), (0, 0, 255)} & colours or len(colours - e2e.LESSON_COLOURS) < 10:
-        failures.append("the surface does not show the figures scaled down: %d colours" % len(colours))
-    # The whole bitmap is shown: the figure of scene 0 is at its top left,
-    # and the column keeps its place at the right.
+    # The bitmap is the figure's least, fitted to the surface.
+    fit = min(shown.width / FIGURE_EXTENT[0], shown.height / FIGURE_EXTENT[1])
+    width, height = (math.ceil(v * fit - 1e-9) for v in FIGURE_EXTENT)
+    picture = shown.crop((0, 0, width, height))
+    strange = colours_of(picture) - e2e.LESSON_COLOURS
+    if strange:
+        failures.append("the fitted figure shows %d colours that are not the figure's, such as %s" %
+                        (len(strange), sorted(strange)[:3]))
+    beyond = set()
+    for box in ((width, 0, shown.width, shown.height), (0, height, width, shown.height)):
+        if box[0] < box[2] and box[1] < box[3]:
+            beyond |= colours_of(shown.crop(box))
+    if len(beyond) > 1 or beyond & e2e.LESSON_COLOURS:
+        failures.append("beyond the fitted figure (%d x %d) the surface shows %s, not its own colour" %
+                        (width, height, sorted(beyond)[:4]))
+    # Whole and where the Linux program draws it: the figure's extent, made
+    # smaller by the fit, within two pixels of the fit's rounding.
+    reference = Image.open(os.path.join(reference_dir, "pass1-step00.png")).convert("RGB")
+    want = reference.crop((0, 0) + FIGURE_EXTENT).convert("L").point(lambda v: 255 if v < 255 else 0).getbbox()
+    got = picture.convert("L").point(lambda v: 255 if v < 255 else 0).getbbox()
+    expected = tuple(v * fit for v in want) if want else None
+    if not got or not expected or any(abs(g - e) > 2 for g, e in zip(got, expected)):
+        failures.append("the figure of scene 0 covers %s on the surface, expected %s (its extent %s times %.3f)" %
+                        (got, expected and tuple(round(v, 1) for v in expected), want, fit))
+    # The column keeps its place at the right.
     column = (x1 - x0) - e2e.COLUMN_WIDTH
     got = e2e.child(form, "Button", "次へ")["rect"]
     if got != [column + 24, 288, column + 99, 313]:
