@@ -9,10 +9,14 @@
 #include "handout_export.h"
 #endif
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -30,7 +34,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: mordune [-h | --help | -V | --version]\n"
-    "       mordune --export-steps DIR\n"
+    "       mordune --export-steps DIR [--scale S]\n"
     MORDUNE_USAGE_PDF
     "Opens the geometry lesson \"「Kelvaro」プログラムのための予備知識\" in one window.\n"
     "Enter or a click on 次へ plays the next scene; 終了 ends the program.\n"
@@ -40,6 +44,10 @@ constexpr const char* kUsage =
     "  --export-steps DIR       write the picture of every step of two passes through\n"
     "  --export-steps=DIR       the lesson into DIR as PNG files (pass1-step00.png to\n"
     "                           pass2-step11.png), without a window, and exit\n"
+    "  --scale S, --scale=S     with --export-steps: paint the pictures at S pixels\n"
+    "                           per pixel of the lesson, as a screen of that scale\n"
+    "                           shows them: a number from 1 (the default) to 4,\n"
+    "                           such as 1.5 or 2\n"
     MORDUNE_OPTION_PDF
     "\n"
     "A missing folder for the files written is created. A file that cannot be\n"
@@ -48,15 +56,30 @@ constexpr const char* kUsage =
 // What the command line asks for.
 enum class TAction { Lesson, ExportSteps, ExportPdf, Exit };
 
+// The scales the pictures may be painted at, in device pixels per pixel.
+constexpr double kLeastExportScale = 1.0, kGreatestExportScale = 4.0;
+
 struct CommandLine {
     TAction action = TAction::Lesson;
     int exitCode = 0;
-    std::string path;  // the folder or file an export writes
+    std::string path;    // the folder or file an export writes
+    double scale = 1.0;  // the pictures' device scale
 };
 
-CommandLine UsageError(const std::string& what, const char* arg) {
-    std::fprintf(stderr, "mordune: %s '%s'\n%s", what.c_str(), arg, kUsage);
+CommandLine UsageError(const std::string& what, std::string_view arg) {
+    std::fprintf(stderr, "mordune: %s '%.*s'\n%s", what.c_str(), static_cast<int>(arg.size()), arg.data(), kUsage);
     return {TAction::Exit, 2, {}};
+}
+
+// A scale written as a plain decimal number (2, 1.5) within the pictures'
+// range; nothing else.
+std::optional<double> ReadScale(std::string_view text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    if (value < kLeastExportScale || value > kGreatestExportScale) return std::nullopt;
+    return value;
 }
 
 CommandLine ReadCommandLine(int argc, char** argv) {
@@ -72,27 +95,53 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 #endif
     };
     if (argc < 2) return {};
-    const std::string_view arg = argv[1];
-    if (arg == "--help" || arg == "-h") {
+    const std::string_view first = argv[1];
+    if (first == "--help" || first == "-h") {
         std::fputs(kUsage, stdout);
         return {TAction::Exit, 0, {}};
     }
-    if (arg == "--version" || arg == "-V") {
+    if (first == "--version" || first == "-V") {
         std::printf("mordune %s\n", MORDUNE_VERSION);
         return {TAction::Exit, 0, {}};
     }
+    // The scale may stand before or after the export it goes with: it is
+    // taken out, with its number, and the rest read as without it.
+    constexpr std::string_view kScale = "--scale";
+    std::optional<double> scale;
+    std::string_view scaleOption;
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool joined = arg.starts_with(kScale) && arg.substr(kScale.size()).starts_with('=');
+        if (arg != kScale && !joined) {
+            args.push_back(arg);
+            continue;
+        }
+        if (scale) return UsageError("--scale is given twice", arg);
+        const std::string_view number = joined ? arg.substr(kScale.size() + 1)
+                                        : i + 1 < argc ? std::string_view(argv[++i]) : std::string_view();
+        if (number.empty()) return UsageError("--scale needs a number from 1 to 4", arg);
+        scale = ReadScale(number);
+        if (!scale) return UsageError("--scale needs a number from 1 to 4, not", number);
+        scaleOption = arg;
+    }
+    if (args.empty()) return UsageError("--scale goes with --export-steps", scaleOption);
+    const std::string_view arg = args.front();
+    const int count = static_cast<int>(args.size());
     for (const Export& e : kExports) {
         // The path follows as the next argument or after "=", and nothing
-        // else may come with it.
+        // else may come with it but the scale.
         const bool joined = arg.starts_with(e.option) && arg.substr(e.option.size()).starts_with('=');
         if (arg != e.option && !joined) continue;
-        std::string_view path = joined ? arg.substr(e.option.size() + 1)
-                                : argc >= 3 ? std::string_view(argv[2]) : std::string_view();
-        if (path.empty() || argc != (joined ? 2 : 3))
-            return UsageError(std::string(e.option) + " needs " + e.needs + " and nothing else", argv[1]);
-        return {e.action, 0, std::string(path)};
+        const std::string_view path = joined ? arg.substr(e.option.size() + 1)
+                                      : count >= 2 ? args[1] : std::string_view();
+        if (path.empty() || count != (joined ? 1 : 2))
+            return UsageError(std::string(e.option) + " needs " + e.needs + " and nothing else", arg);
+        if (scale && e.action != TAction::ExportSteps)
+            return UsageError("--scale goes with --export-steps", scaleOption);
+        return {e.action, 0, std::string(path), scale.value_or(1.0)};
     }
-    return UsageError(arg.starts_with('-') ? "unknown option" : "unexpected argument", argv[1]);
+    return UsageError(arg.starts_with('-') ? "unknown option" : "unexpected argument", arg);
 }
 
 // Runs an export on the form laid out without a window; an error is printed
@@ -123,7 +172,8 @@ int main(int argc, char** argv) {
     switch (commandLine.action) {
     case TAction::ExportSteps:
         return Export(application, [&](TFormMain& form) {
-            for (const std::string& path : ExportSteps(form, commandLine.path)) std::printf("%s\n", path.c_str());
+            for (const std::string& path : ExportSteps(form, commandLine.path, commandLine.scale))
+                std::printf("%s\n", path.c_str());
         });
 #if MORDUNE_PDF_HANDOUT
     case TAction::ExportPdf:

@@ -26,11 +26,15 @@ QFont Face(const char* family, int pixels, bool bold) {
     return font;
 }
 
+// A white bitmap of the screen's device pixels, as a picture that stays
+// sharp at any scale is made.
 class Bitmap : public QWidget {
 public:
     void resizeEvent(QResizeEvent*) override {
         if (image_.isNull()) {
-            image_ = QImage(size(), QImage::Format_RGB32);
+            const qreal dpr = devicePixelRatioF();
+            image_ = QImage((QSizeF(size()) * dpr).toSize(), QImage::Format_RGB32);
+            image_.setDevicePixelRatio(dpr);
             image_.fill(Qt::white);
         }
     }

@@ -1,5 +1,9 @@
 // How long each scene of the lesson takes to draw, on the real form at the
-// maximised 1600 x 1000 layout, offscreen.
+// maximised 1600 x 1000 layout, offscreen: on a screen of one device pixel
+// per pixel and on one of two, where the figure is painted at scale 2. The
+// form's window moves from the first screen to the second between the two,
+// as a window dragged to another monitor does. At the end the time of each
+// scale-2 benchmark is printed as a multiple of its scale-1 counterpart.
 #include "qt_backend.h"
 #include "application.h"
 #include "form_main.h"
@@ -8,52 +12,134 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
 TFormMain* form = nullptr;
+QWidget* window = nullptr;
+
+// Moves the form's window to the screen of `dpr` device pixels per pixel,
+// where it is not there yet; the form paints its picture anew there.
+void UseScreenOf(int dpr) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* target = screens.value(dpr == 2 ? 1 : 0);
+    if (!target || window->windowHandle()->screen() == target) return;
+    window->windowHandle()->setScreen(target);
+    QApplication::processEvents();
+    if (form->Image()->Canvas().Scale() != dpr) {
+        std::fprintf(stderr, "scene_bench: the figure paints at %g on the screen of %d\n",
+                     form->Image()->Canvas().Scale(), dpr);
+        std::exit(1);
+    }
+}
 
 // Draws scene n (n = 11 is the closing step) as a click of "次へ" does.
-void BM_Scene(benchmark::State& state) {
+void Scene(benchmark::State& state, int dpr) {
     const auto scene = static_cast<int32_t>(state.range(0));
+    UseScreenOf(dpr);
     for (auto _ : state) {
         form->ButtonNext->Tag = scene;
         form->ButtonNext->Click();
     }
 }
-BENCHMARK(BM_Scene)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
 // The same, until the scene is on the screen: the window repaints what the
 // scene changed before the next click.
-void BM_SceneOnScreen(benchmark::State& state) {
+void SceneOnScreen(benchmark::State& state, int dpr) {
     const auto scene = static_cast<int32_t>(state.range(0));
+    UseScreenOf(dpr);
     for (auto _ : state) {
         form->ButtonNext->Tag = scene;
         form->ButtonNext->Click();
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_SceneOnScreen)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
 // The whole script from scene 0 to the closing text.
-void BM_WholeScript(benchmark::State& state) {
+void WholeScript(benchmark::State& state, int dpr) {
+    UseScreenOf(dpr);
     for (auto _ : state) {
         form->ButtonNext->Tag = 0;
         for (int i = 0; i < 12; ++i) form->ButtonNext->Click();
     }
 }
-BENCHMARK(BM_WholeScript)->Unit(benchmark::kMillisecond);
+
+// The benchmarks on the screen of one device pixel per pixel keep their
+// names (BM_Scene/3, ...); on the screen of two, "AtScale2" follows the
+// name (BM_SceneAtScale2/3, ...).
+constexpr const char* kAtScale2 = "AtScale2";
+
+void RegisterBenchmarks() {
+    for (const int dpr : {1, 2}) {
+        const std::string at = dpr == 2 ? kAtScale2 : "";
+        benchmark::RegisterBenchmark(("BM_Scene" + at).c_str(), Scene, dpr)
+            ->DenseRange(0, 11)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_SceneOnScreen" + at).c_str(), SceneOnScreen, dpr)
+            ->DenseRange(0, 11)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_WholeScript" + at).c_str(), WholeScript, dpr)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+// The console's report, and then each scale-2 time as a multiple of the
+// scale-1 time of the same benchmark (the median of its repetitions, where
+// it repeats).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            // With repetitions, their median.
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name != "median" : run.repetitions > 1) continue;
+            std::string name = run.run_name.str();
+            const std::string::size_type at = name.find(kAtScale2);
+            const int dpr = at == std::string::npos ? 1 : 2;
+            if (dpr == 2) name.erase(at, std::string(kAtScale2).size());
+            if (times_.find(name) == times_.end()) order_.push_back(name);
+            times_[name][dpr] = run.GetAdjustedRealTime();
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-36s %10s %10s %7s\n", "scale 2 against scale 1", "dpr 1", "dpr 2", "ratio");
+        for (const std::string& name : order_) {
+            const auto& t = times_[name];
+            if (t.count(1) == 0 || t.count(2) == 0 || t.at(1) <= 0.0) continue;
+            std::printf("%-36s %10.3f %10.3f %6.2fx\n", name.c_str(), t.at(1), t.at(2), t.at(2) / t.at(1));
+        }
+    }
+
+private:
+    std::vector<std::string> order_;
+    std::map<std::string, std::map<int, double>> times_;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Two screens side by side: 1600 x 1000 pixels at one device pixel per
+    // pixel, and the same at two (3200 x 2000 device pixels).
     const QString config = QDir::temp().filePath("mordune-bench-screen.json");
     QFile file(config);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":1600,"height":1000,)"
-                   R"("logicalDpi":96,"dpr":1}],"windowFrameMargins":false})");
+        file.write(R"({"screens":[)"
+                   R"({"name":"s1","x":0,"y":0,"width":1600,"height":1000,"logicalDpi":96,"dpr":1},)"
+                   R"({"name":"s2","x":1600,"y":0,"width":3200,"height":2000,"logicalDpi":96,"dpr":2})"
+                   R"(],"windowFrameMargins":false})");
         file.close();
     }
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
@@ -64,8 +150,20 @@ int main(int argc, char** argv) {
     application.CreateForm(form);
     form->Show();
     QApplication::processEvents();
+    // The form's window: the one shown.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) window = w;
+    RegisterBenchmarks();
+    // The ratios follow the console's report; another format (--benchmark_format=json)
+    // is left as it is.
+    bool console = true;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).starts_with("--benchmark_format=") && std::string(argv[i]) != "--benchmark_format=console")
+            console = false;
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    if (console) benchmark::RunSpecifiedBenchmarks(&reporter);
+    else benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

@@ -37,23 +37,28 @@ int32_t PenPixel(int32_t x, int32_t own, int32_t device, double s) {
     return ToDevice((int64_t{x} - ownBefore) * s + (own * s - device) / 2.0 + 0.5) + deviceBefore;
 }
 
-// Text in the default face (the figure's labels) is set in the face the
-// program carries, so that every build and every browser draws it with the
-// same pixels; text in a named face goes to the window system's rasterizer.
-bool InCarriedFace(const TFont& font) { return font.Name.empty(); }
+// Text in the default face that the face the program carries can set (the
+// figure's labels: capitals and digits) is set in that face, so that every
+// build and every browser draws it with the same pixels; any other text goes
+// to the window system's rasterizer, which has every script.
+bool InCarriedFace(const TFont& font, const std::string& text) {
+    return font.Name.empty() && LabelFaceCovers(text);
+}
 
 int32_t MeasureWidth(const TFont& font, const std::string& text) {
-    if (InCarriedFace(font)) return LabelTextWidth(font.PixelHeight(), text);
+    if (InCarriedFace(font, text)) return LabelTextWidth(font.PixelHeight(), text);
     return TextRasterizer().Width(font, text);
 }
 
+// The line height of the default face is the carried face's, whatever the
+// text, so that a label's place never depends on its letters.
 int32_t MeasureHeight(const TFont& font) {
-    if (InCarriedFace(font)) return LabelLineHeight(font.PixelHeight());
+    if (font.Name.empty()) return LabelLineHeight(font.PixelHeight());
     return TextRasterizer().LineHeight(font);
 }
 
 void DrawText(TBitmap& bitmap, int32_t x, int32_t y, const TFont& font, const std::string& text) {
-    if (InCarriedFace(font)) DrawLabel(bitmap, x, y, font.PixelHeight(), text, ColorToPixel(font.Color));
+    if (InCarriedFace(font, text)) DrawLabel(bitmap, x, y, font.PixelHeight(), text, ColorToPixel(font.Color));
     else TextRasterizer().Draw(bitmap, x, y, font, text);
 }
 
@@ -74,10 +79,23 @@ TBitmap Resampled(const TBitmap& from, int32_t width, int32_t height) {
     return to;
 }
 
+int32_t ScaledSize(int32_t size, double s) { return static_cast<int32_t>(std::ceil(size * s)); }
+
+TRect Union(const TRect& a, const TRect& b) {
+    if (a.Left >= a.Right || a.Top >= a.Bottom) return b;
+    if (b.Left >= b.Right || b.Top >= b.Bottom) return a;
+    return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                 std::max(a.Bottom, b.Bottom)};
+}
+
 }  // namespace
 
-TCanvas::TCanvas(int32_t width, int32_t height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), bitmap_(width_, height_, ColorToPixel(clWhite)) {}
+TCanvas::TCanvas(int32_t width, int32_t height, double scale)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      scale_(std::clamp(scale, kMinScale, kMaxScale)),
+      bitmap_(ScaledSize(width_, scale_), ScaledSize(height_, scale_), ColorToPixel(clWhite)),
+      clearPixel_(ColorToPixel(clWhite)) {}
 
 TCanvas::~TCanvas() = default;
 
@@ -87,13 +105,14 @@ void TCanvas::SetScale(double s) {
     s = std::clamp(s, kMinScale, kMaxScale);
     if (s == scale_) return;
     scale_ = s;
-    const int32_t w = static_cast<int32_t>(std::ceil(width_ * s)), h = static_cast<int32_t>(std::ceil(height_ * s));
+    const int32_t w = ScaledSize(width_, s), h = ScaledSize(height_, s);
     if (overflowed_) {
         bitmap_ = Resampled(bitmap_, w, h);
     } else {
         bitmap_ = TBitmap(w, h, ColorToPixel(clWhite));
         for (const TDrawn& call : drawn_) Paint(call);
     }
+    clearPixel_ = ColorToPixel(clWhite);
     Changed(TRect{0, 0, bitmap_.Width(), bitmap_.Height()});
 }
 
@@ -126,12 +145,22 @@ void TCanvas::LineTo(int32_t X, int32_t Y) {
 int32_t TCanvas::PenReach() const { return std::clamp(Pen.Width, 1, kMaxLineWidth); }
 
 void TCanvas::FillRect(const TRect& rect) {
-    // A solid fill of the whole canvas leaves nothing of what was drawn.
+    TDrawn call{TDrawn::Rect, rect, 0, fsSurface, {}, {}, Brush, {}};
+    // A solid fill of the whole canvas leaves nothing of what was drawn. In
+    // the colour of the last whole clear it need only paint over what was
+    // painted since: a scene starts so, and its bitmap may be large.
     if (Brush.Style == bsSolid && rect.Left <= 0 && rect.Top <= 0 && rect.Right >= width_ && rect.Bottom >= height_) {
         drawn_.clear();
         overflowed_ = false;
+        const uint32_t pixel = ColorToPixel(Brush.Color);
+        const TRect painted = pixel == clearPixel_ ? FillRectWithBrush(bitmap_, inked_, PaintOf(Brush, scale_))
+                                                   : Paint(call);
+        clearPixel_ = pixel;
+        inked_ = TRect{};
+        if (OnChange && painted.Left < painted.Right && painted.Top < painted.Bottom) OnChange(painted);
+        Keep(std::move(call));
+        return;
     }
-    TDrawn call{TDrawn::Rect, rect, 0, fsSurface, {}, {}, Brush, {}};
     Changed(Paint(call));
     Keep(std::move(call));
 }
@@ -237,6 +266,7 @@ TRect TCanvas::PaintText(const TDrawn& call) {
 
 void TCanvas::Changed(const TRect& rect) {
     if (rect.Left >= rect.Right || rect.Top >= rect.Bottom) return;
+    inked_ = Union(inked_, rect);
     if (OnChange) OnChange(rect);
 }
 

@@ -69,8 +69,8 @@ struct TCanvasCallLog {
 
 class TCanvas {
 public:
-    // A canvas with a bitmap of its own, filled white, at device scale 1.
-    TCanvas(int32_t width, int32_t height);
+    // A canvas with a bitmap of its own, filled white, at the device scale.
+    TCanvas(int32_t width, int32_t height, double scale = 1.0);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
@@ -161,5 +161,9 @@ private:
     std::vector<TDrawn> drawn_;
     // More was drawn since the last whole clear than is kept.
     bool overflowed_ = false;
+    // What the last whole clear left (its pixel) and the bitmap rectangle
+    // painted since: a clear in the same colour repaints only that.
+    uint32_t clearPixel_;
+    TRect inked_;
     TCanvasCallLog* log_ = nullptr;
 };

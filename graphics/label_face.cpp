@@ -383,3 +383,12 @@ TRect DrawLabel(TBitmap& bitmap, int32_t x, int32_t y, int32_t pixelHeight, cons
 }
 
 bool LabelFaceHas(char32_t character) { return GlyphOf(Face(), character) != 0; }
+
+bool LabelFaceCovers(const std::string& utf8) {
+    bool covered = true;
+    const TFace& face = Face();
+    ForEachCharacter(utf8, [&](char32_t character) {
+        if (character != U' ' && GlyphOf(face, character) == 0) covered = false;
+    });
+    return covered;
+}

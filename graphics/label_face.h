@@ -41,3 +41,6 @@ TRect DrawLabel(TBitmap& bitmap, int32_t x, int32_t y, int32_t pixelHeight, cons
 
 // Whether the face has a glyph for the character.
 bool LabelFaceHas(char32_t character);
+// Whether the face has a glyph for every character of the text (a space
+// included; an empty text is covered).
+bool LabelFaceCovers(const std::string& utf8);

@@ -4,19 +4,32 @@
 #include "errors.h"
 #include "step_export.h"
 
+namespace {
+
+// A font at the handout's scale: its pixel height in the figure's pixels.
+TFont AtHandoutScale(TFont font) {
+    font.Pixels = font.PixelHeight() * kHandoutScale;
+    return font;
+}
+
+}  // namespace
+
 void WriteHandout(TFormMain& form, THandoutWriter& writer) {
-    // The first layout creates the surface and draws scene 0, step 0.
+    // The scale is told first: the first layout then creates the surface at
+    // that scale and draws scene 0, step 0.
+    form.WindowScaleChanged(kHandoutScale);
     form.LayOutWithoutWindow(kExportWidth, kExportHeight);
     // The footer is set in the form's face, a third larger than on screen:
     // the page shows the window at about half its size.
     TFont footerFont = form.Font();
     footerFont.Size = footerFont.Size * 4 / 3;
+    footerFont = AtHandoutScale(footerFont);
     for (int step = 0; step < kStepsPerPass; ++step) {
         if (step > 0) form.ButtonNext->Click();
         const TBitmap& figure = form.Image()->Canvas().Bitmap();
         writer.BeginPage(figure.Width());
-        writer.TextLine(form.PanelToi->Caption(), form.PanelToi->Font());
-        writer.TextLine(form.PanelHint->Caption(), form.PanelHint->Font());
+        writer.TextLine(form.PanelToi->Caption(), AtHandoutScale(form.PanelToi->Font()));
+        writer.TextLine(form.PanelHint->Caption(), AtHandoutScale(form.PanelHint->Font()));
         writer.Figure(figure);
         writer.Footer(form.Caption(),
                       "ステップ " + std::to_string(step + 1) + " / " + std::to_string(kStepsPerPass), footerFont);

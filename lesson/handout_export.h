@@ -10,10 +10,17 @@
 // The number of steps in one pass: scenes 0 to 10 and the closing text.
 inline constexpr int kStepsPerPass = 12;
 
-// Lays the form out as the pictures of ExportSteps are, then gives the
-// writer one page per step: the question panel's and the hint panel's
-// captions in their fonts as they stand after the step, the surface's
-// bitmap, and a footer with the form's caption and the step's number.
+// The device scale the figure is painted at for paper: across the page's
+// width, three device pixels per pixel of the surface come to about 400 per
+// inch, finer than a printer's 300.
+inline constexpr int32_t kHandoutScale = 3;
+
+// Lays the form out as the pictures of ExportSteps are at kHandoutScale,
+// then gives the writer one page per step: the question panel's and the
+// hint panel's captions as they stand after the step, the surface's bitmap,
+// and a footer with the form's caption and the step's number. The page is
+// measured in the bitmap's pixels, so the captions' fonts are given at
+// kHandoutScale times their pixel heights: the page looks like the window.
 // Finishes the writer after the last page.
 void WriteHandout(TFormMain& form, THandoutWriter& writer);
 

@@ -4,10 +4,13 @@
 
 #include <cstdio>
 
-std::vector<std::string> ExportSteps(TFormMain& form, const std::string& dir) {
+std::vector<std::string> ExportSteps(TFormMain& form, const std::string& dir, double scale) {
     TFileService& files = Backend().Files();
     files.CreateFolder(dir);
-    // The first layout creates the surface and draws scene 0, step 0.
+    // The scale is told first, as a window tells it before it is first
+    // shown; the first layout then creates the surface at that scale and
+    // draws scene 0, step 0.
+    form.WindowScaleChanged(scale);
     form.LayOutWithoutWindow(kExportWidth, kExportHeight);
     std::vector<std::string> written;
     for (int pass = 1; pass <= 2; ++pass) {

@@ -11,9 +11,12 @@
 // maximised window on a 1600 x 1000 screen.
 inline constexpr int32_t kExportWidth = 1600, kExportHeight = 1000;
 
-// Lays the form out without showing it, then writes the bitmap after each of
-// the twelve steps (scenes 0 to 10 and the closing text) of two passes into
-// `dir`, as pass1-step00.png to pass2-step11.png, making `dir` when it is
-// missing. Returns the paths written. A folder or file that cannot be written
-// raises an Exception; each picture is written whole or not at all.
-std::vector<std::string> ExportSteps(TFormMain& form, const std::string& dir);
+// Lays the form out without showing it, as a window on a screen of `scale`
+// device pixels per pixel, then writes the bitmap after each of the twelve
+// steps (scenes 0 to 10 and the closing text) of two passes into `dir`, as
+// pass1-step00.png to pass2-step11.png, making `dir` when it is missing. The
+// pictures are the surface's bitmap as painted at that scale, ceil(width x
+// scale) by ceil(height x scale) pixels: at scale 1 one pixel per pixel of
+// the surface. Returns the paths written. A folder or file that cannot be
+// written raises an Exception; each picture is written whole or not at all.
+std::vector<std::string> ExportSteps(TFormMain& form, const std::string& dir, double scale = 1.0);

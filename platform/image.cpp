@@ -17,8 +17,9 @@ TImage::~TImage() = default;
 
 TCanvas& TImage::Canvas() {
     if (!canvas_) {
-        canvas_ = std::make_unique<TCanvas>(std::max({Width(), minimumBitmap_.X, 1}),
-                                            std::max({Height(), minimumBitmap_.Y, 1}));
+        const int32_t w = std::max({Width(), minimumBitmap_.X, 1}), h = std::max({Height(), minimumBitmap_.Y, 1});
+        // Made at the scale it will be shown at, so that it is filled once.
+        canvas_ = std::make_unique<TCanvas>(w, h, PaintScaleFor(FitOf(w, h)));
         canvas_->OnChange = [this](const TRect& r) { ImagePeer().BitmapChanged(r); };
         ShowBitmap();
     }
@@ -31,9 +32,16 @@ void TImage::SetScreenScale(double scale) {
     ShowBitmap();
 }
 
-double TImage::PaintScale() const {
-    return std::clamp(screenScale_ * DisplayScale(), std::max(kLeastFigureScale, TCanvas::kMinScale),
-                      TCanvas::kMaxScale);
+double TImage::PaintScale() const { return PaintScaleFor(DisplayScale()); }
+
+double TImage::PaintScaleFor(double fit) const {
+    return std::clamp(screenScale_ * fit, std::max(kLeastFigureScale, TCanvas::kMinScale), TCanvas::kMaxScale);
+}
+
+double TImage::FitOf(int32_t canvasWidth, int32_t canvasHeight) const {
+    const double bw = canvasWidth, bh = canvasHeight;
+    if (Width() >= bw && Height() >= bh) return 1.0;
+    return std::max(std::min(Width() / bw, Height() / bh), 0.0);
 }
 
 void TImage::ShowBitmap() {
@@ -49,12 +57,7 @@ void TImage::ShowBitmap() {
 
 void TImage::ParentColorChanged() { ImagePeer().SetBackground(ParentColor()); }
 
-double TImage::DisplayScale() const {
-    if (!canvas_) return 1.0;
-    const double bw = canvas_->Width(), bh = canvas_->Height();
-    if (Width() >= bw && Height() >= bh) return 1.0;
-    return std::max(std::min(Width() / bw, Height() / bh), 0.0);
-}
+double TImage::DisplayScale() const { return canvas_ ? FitOf(canvas_->Width(), canvas_->Height()) : 1.0; }
 
 TPoint TImage::BitmapPixelAt(double x, double y) const {
     const double scale = DisplayScale();

@@ -73,6 +73,10 @@ private:
     // Tells the peer the bitmap and the scale it is shown at, where either
     // changed.
     void ShowBitmap();
+    // The display scale of a canvas of this size in the control, and the
+    // scale to paint at for a display scale.
+    double FitOf(int32_t canvasWidth, int32_t canvasHeight) const;
+    double PaintScaleFor(double fit) const;
 
     TPoint minimumBitmap_;
     std::unique_ptr<TCanvas> canvas_;

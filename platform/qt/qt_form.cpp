@@ -1,6 +1,8 @@
 // Forms as top-level Qt windows. The window routes every key of the form
 // through the component model's keyboard handling and reports resizes and
-// changes of its state, and when it has been placed.
+// changes of its state, when it has been placed, and its device pixels per
+// pixel: before it is first shown and whenever they change (QT_SCALE_FACTOR,
+// a screen's scale, a move to a screen of another scale).
 
 #include "form.h"
 #include "qt_input.h"
@@ -10,10 +12,14 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QtGlobal>
+
+#include <vector>
 
 namespace {
 
@@ -47,6 +53,9 @@ public:
     // exposure is the one the window keeps. Where nothing else decides the
     // size, the form is placed at once.
     void ShowFirst(void (QWidget::*show)()) {
+        // The scale is known before the window is shown: the pictures are
+        // made at it in the first layout, not made again after it.
+        ReportScale();
         if (owner_->IsPlaced() || !WindowSystemSizesWindows()) {
             (this->*show)();
             Place();
@@ -60,6 +69,24 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override { owner_->WindowResized(width(), height()); }
+    void showEvent(QShowEvent* e) override {
+        WatchScreen();
+        ReportScale();
+        QWidget::showEvent(e);
+    }
+    bool event(QEvent* e) override {
+        switch (e->type()) {
+        // Sent to the window's widgets when it moves to another screen.
+        case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        case QEvent::DevicePixelRatioChange:
+#endif
+            ReportScale();
+            break;
+        default: break;
+        }
+        return QWidget::event(e);
+    }
     void changeEvent(QEvent* e) override {
         if (e->type() == QEvent::WindowStateChange) {
             const Qt::WindowStates s = windowState();
@@ -71,6 +98,39 @@ protected:
     }
 
 private:
+    // Tells the form the window's device pixels per pixel where they
+    // changed since it was last told.
+    void ReportScale() {
+        const double scale = devicePixelRatioF();
+        if (!(scale > 0.0) || scale == reportedScale_) return;
+        reportedScale_ = scale;
+        owner_->WindowScaleChanged(scale);
+    }
+
+    // Follows the window from screen to screen, and the scale of the screen
+    // it is on: a screen's dots per inch change with its scale (Qt's scale
+    // factors follow them), and a move to another screen may change both.
+    void WatchScreen() {
+        QWindow* window = windowHandle();
+        if (!window || window == watchedWindow_) return;
+        watchedWindow_ = window;
+        connect(window, &QWindow::screenChanged, this, [this](QScreen* screen) {
+            FollowScreen(screen);
+            ReportScale();
+        });
+        FollowScreen(window->screen());
+    }
+    void FollowScreen(QScreen* screen) {
+        for (const QMetaObject::Connection& c : screenWatches_) disconnect(c);
+        screenWatches_.clear();
+        if (!screen) return;
+        // The new scale reaches the window after the screen's signal: the
+        // report waits for the events in between.
+        auto later = [this] { QTimer::singleShot(0, this, [this] { ReportScale(); }); };
+        screenWatches_.push_back(connect(screen, &QScreen::logicalDotsPerInchChanged, this, later));
+        screenWatches_.push_back(connect(screen, &QScreen::physicalDotsPerInchChanged, this, later));
+    }
+
     void Place() {
         if (QWindow* window = windowHandle()) window->removeEventFilter(&exposure_);
         if (!owner_->IsPlaced()) owner_->WindowPlaced(width(), height());
@@ -112,6 +172,9 @@ private:
     friend class KeyFilter;
 
     TForm* owner_;
+    double reportedScale_ = 0.0;
+    QPointer<QWindow> watchedWindow_;
+    std::vector<QMetaObject::Connection> screenWatches_;
     KeyFilter keys_{this};
     ExposureFilter exposure_{this};
 };

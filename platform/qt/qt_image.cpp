@@ -1,6 +1,8 @@
-// Pictures as Qt widgets: the bitmap the model told, unscaled where it fits
-// and scaled down to fit where it does not, the told background beyond it,
-// and the mouse reported to the picture in widget pixels.
+// Pictures as Qt widgets: the bitmap the model told at the size it told, the
+// told background beyond it, and the mouse reported to the picture in widget
+// pixels. Where one bitmap pixel is one device pixel (the canvas painted it
+// at the screen's scale) it is copied as it is; otherwise it is smoothly
+// scaled.
 
 #include "image.h"
 
@@ -10,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 #include <cmath>
@@ -24,6 +27,11 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
     }
 }
 
+// How far control pixels per bitmap pixel times device pixels per control
+// pixel may be from 1 for a bitmap pixel to be one device pixel: the model's
+// scales are quotients that need not multiply back to exactly 1.
+constexpr double kOneToOne = 1e-6;
+
 class ImageWidget : public QWidget {
 public:
     explicit ImageWidget(TImage& image) : image_(image) {
@@ -31,26 +39,27 @@ public:
         setMouseTracking(true);
     }
 
-    void SetBitmap(const TBitmap* bitmap, double scale) {
+    // `shown`: control pixels per bitmap pixel.
+    void SetBitmap(const TBitmap* bitmap, double shown) {
         bitmap_ = bitmap;
-        scale_ = scale;
+        shown_ = shown > 0.0 ? shown : 1.0;
         update();
     }
     void SetBackground(TColor color) {
         background_ = ToQColor(color);
         update();
     }
-    // Repaints the widget area that shows a changed bitmap rectangle.
+    // Repaints the widget area that shows a changed bitmap rectangle: the
+    // rectangle at the shown size, rounded outwards. Smooth filtering reaches
+    // a pixel beyond it, and so does a bitmap pixel where control pixels do
+    // not start on device pixels (a fractional screen scale).
     void BitmapChanged(const TRect& r) {
-        if (scale_ == 1.0) {
-            update(r.Left, r.Top, r.Width(), r.Height());
-            return;
-        }
-        // Smooth filtering reaches a pixel beyond the scaled rectangle.
-        const int left = static_cast<int>(std::floor(r.Left * scale_)) - 1;
-        const int top = static_cast<int>(std::floor(r.Top * scale_)) - 1;
-        const int right = static_cast<int>(std::ceil(r.Right * scale_)) + 1;
-        const int bottom = static_cast<int>(std::ceil(r.Bottom * scale_)) + 1;
+        const double dpr = devicePixelRatioF();
+        const int margin = OneToOne() && dpr == std::floor(dpr) ? 0 : 1;
+        const int left = static_cast<int>(std::floor(r.Left * shown_)) - margin;
+        const int top = static_cast<int>(std::floor(r.Top * shown_)) - margin;
+        const int right = static_cast<int>(std::ceil(r.Right * shown_)) + margin;
+        const int bottom = static_cast<int>(std::ceil(r.Bottom * shown_)) + margin;
         update(left, top, right - left, bottom - top);
     }
 
@@ -63,18 +72,28 @@ protected:
             return;
         }
         const QImage image = QtImageView(*bitmap_);
-        QRect shown = image.rect();
-        if (scale_ == 1.0) {
-            // Unscaled: also on a high-density screen each bitmap pixel is
-            // drawn as a block of device pixels, never blurred.
-            painter.drawImage(area.topLeft(), image, area);
-        } else {
-            shown = QRect(0, 0, static_cast<int>(image.width() * scale_), static_cast<int>(image.height() * scale_));
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            painter.drawImage(QRectF(shown), image, QRectF(image.rect()));
+        if (OneToOne()) {
+            // The canvas painted the bitmap at the screen's scale: it is
+            // copied in device pixels, each bitmap pixel to one device
+            // pixel, unfiltered, and the background is filled up to its
+            // edge in the same pixels.
+            const double dpr = devicePixelRatioF();
+            painter.scale(1.0 / dpr, 1.0 / dpr);
+            const QRect device =
+                QRectF(area.x() * dpr, area.y() * dpr, area.width() * dpr, area.height() * dpr)
+                    .toAlignedRect()
+                    .adjusted(-1, -1, 1, 1);
+            const QRect copied = device & image.rect();
+            if (!copied.isEmpty()) painter.drawImage(copied.topLeft(), image, copied);
+            for (const QRect& r : QRegion(device) - QRegion(image.rect())) painter.fillRect(r, background_);
+            return;
         }
-        const QRegion rest = QRegion(area) - QRegion(shown);
-        for (const QRect& r : rest) painter.fillRect(r, background_);
+        // Smoothly scaled to the shown size, over the background: the
+        // scaled picture's edges fall between pixels.
+        painter.fillRect(area, background_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(QRectF(0.0, 0.0, image.width() * shown_, image.height() * shown_), image,
+                          QRectF(image.rect()));
     }
     void mousePressEvent(QMouseEvent* e) override {
         image_.MouseDown(ButtonOf(e->button()), Shift(e), e->position().x(), e->position().y());
@@ -87,16 +106,20 @@ protected:
 private:
     static TShiftState Shift(const QMouseEvent* e) { return ShiftFromQt(e->modifiers(), e->buttons()); }
 
+    // Whether one bitmap pixel is one device pixel on the screen the widget
+    // is on now.
+    bool OneToOne() const { return std::abs(shown_ * devicePixelRatioF() - 1.0) < kOneToOne; }
+
     TImage& image_;
     const TBitmap* bitmap_ = nullptr;
-    double scale_ = 1.0;
+    double shown_ = 1.0;
     QColor background_;
 };
 
 class ImagePeer : public TQtPeerOf<TImagePeer> {
 public:
     explicit ImagePeer(TImage& image) : TQtPeerOf<TImagePeer>(new ImageWidget(image)) {}
-    void SetBitmap(const TBitmap* bitmap, double scale) override { Image()->SetBitmap(bitmap, scale); }
+    void SetBitmap(const TBitmap* bitmap, double shown) override { Image()->SetBitmap(bitmap, shown); }
     void BitmapChanged(const TRect& r) override { Image()->BitmapChanged(r); }
     void SetBackground(TColor color) override { Image()->SetBackground(color); }
 

@@ -2,8 +2,9 @@
 """The command line of mordune, run without a usable display.
 
 --help and --version (and -h and -V) print to stdout and exit 0 without
-opening a display; an unknown option, any other argument, or an export option
-without its path or with more is one line and the usage on stderr and exit
+opening a display; an unknown option, any other argument, an export option
+without its path or with more, or a --scale that is no number from 1 to 4
+or goes with no picture export is one line and the usage on stderr and exit
 code 2; with no display to open, the program prints one line and exits 1,
 without Qt's plugin messages and without an abort.
 
@@ -46,7 +47,8 @@ def main():
     def is_usage(text):
         return text.startswith("Usage: mordune") and all(
             option in text for option in ("-h, --help", "-V, --version", "--export-steps DIR",
-                                          "--export-steps=DIR", "--export-pdf FILE", "--export-pdf=FILE"))
+                                          "--export-steps=DIR", "--export-pdf FILE", "--export-pdf=FILE",
+                                          "--scale S", "--scale=S"))
 
     def usage_error(line):
         return lambda err: err == "mordune: %s\n" % line + usage
@@ -84,6 +86,24 @@ def main():
          lambda err: err.startswith("mordune: unknown option '-platform'\n")),
         ("an argument", ["lesson.txt"], {}, 2, lambda out: out == "",
          usage_error("unexpected argument 'lesson.txt'")),
+        ("the scale without a picture export", ["--scale", "2"], {}, 2, lambda out: out == "",
+         usage_error("--scale goes with --export-steps '--scale'")),
+        ("the scale with the handout", ["--export-pdf", "a.pdf", "--scale=2"], {}, 2, lambda out: out == "",
+         usage_error("--scale goes with --export-steps '--scale=2'")),
+        ("the scale twice", ["--export-steps", "out", "--scale", "2", "--scale", "2"], {}, 2,
+         lambda out: out == "", usage_error("--scale is given twice '--scale'")),
+        ("the scale and one more", ["--scale", "2", "--export-steps", "out", "more"], {}, 2, lambda out: out == "",
+         usage_error("--export-steps needs a folder and nothing else '--export-steps'")),
+        ("the scale's number missing", ["--export-steps", "out", "--scale"], {}, 2, lambda out: out == "",
+         usage_error("--scale needs a number from 1 to 4 '--scale'")),
+        ("the scale's number empty", ["--scale=", "--export-steps", "out"], {}, 2, lambda out: out == "",
+         usage_error("--scale needs a number from 1 to 4 '--scale='")),
+    ] + [
+        # Numbers outside 1 to 4, and what is no plain decimal number.
+        ("scale %s" % number, ["--export-steps", "out", "--scale", number], {}, 2, lambda out: out == "",
+         usage_error("--scale needs a number from 1 to 4, not '%s'" % number))
+        for number in ("0", "5", "-1", "0.99", "4.01", "abc", "2x", "1e0", "+2", "nan", "inf", " 2")
+    ] + [
         ("no display set", [], {}, 1, lambda out: out == "", cannot_open_display),
         ("no X server on DISPLAY", [], {"DISPLAY": free_x_display()}, 1, lambda out: out == "",
          lambda err: cannot_open_display(err) and "could not connect to display :" in err),

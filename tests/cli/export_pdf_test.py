@@ -5,12 +5,14 @@ One pass through the lesson, one A4 landscape page per step (12 pages).
 pdftotext finds on each page the step's question and hint, as the lesson's
 texts in lesson/lesson_texts.h give them, the lesson's title and the step's
 number; pdffonts shows the text set in the faces the panels ask for,
-embedded. pdfimages finds one figure per page, stored without loss and
-marked not to be smoothed, and each is the step's picture from
---export-steps, pixel for pixel. pdftoppm renders each page at 600 dpi,
-where poppler draws every pixel of the figure as a sharp square: the page
-holds black, and red and blue exactly where the step's picture holds them;
-and apart from the text's greys, every pixel is one of the lesson's colours.
+embedded. pdfimages finds one figure per page, stored without loss, marked
+not to be smoothed, at 300 pixels per inch or more on paper, and each is the
+step's picture from --export-steps --scale 3, pixel for pixel. pdftoppm
+renders each page at 600 dpi: the page holds black, and red and blue exactly
+where the step's picture holds them. pdftocairo renders a piece of each
+figure at four times its pixels per inch, where poppler draws every pixel of
+the figure as a sharp square: every pixel there is one of the lesson's
+colours.
 
 Usage: export_pdf_test.py PATH/TO/mordune SOURCE_DIR
 """
@@ -30,6 +32,14 @@ PAGES = 12
 A4_LANDSCAPE_PT = (841.89, 595.28)
 BLACK, RED, BLUE = (0, 0, 0), (255, 0, 0), (0, 0, 255)
 LESSON_COLOURS = {(255, 255, 255), BLACK, (128, 128, 128), RED, BLUE}
+# The scale the handout paints its figures at, and the least pixels per inch
+# they are to have on paper.
+HANDOUT_SCALE = "3"
+LEAST_PPI = 300
+# The piece of each figure rendered sharp: from the left margin and from
+# below the question and the hint, in millimetres on the page, wide and high
+# enough to hold scene 0's figure.
+SHARP_PIECE_MM = (10.0, 24.0, 46.0, 30.0)
 
 # The question and hint of each step of a pass, by their names in
 # lesson_texts.h; None where the hint panel is empty.
@@ -104,10 +114,15 @@ def step_picture(steps_dir, page):
         return picture.convert("RGB")
 
 
+def listed_figures(pdf):
+    """pdfimages -list's rows: page num type width height color comp bpc enc
+    interp object ID x-ppi y-ppi size ratio."""
+    return [line.split() for line in tool(["pdfimages", "-list", pdf]).splitlines()[2:]]
+
+
 def check_figures(pdf, steps_dir, scratch):
     failures = []
-    # page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
-    listed = [line.split() for line in tool(["pdfimages", "-list", pdf]).splitlines()[2:]]
+    listed = listed_figures(pdf)
     pages = [int(row[0]) for row in listed]
     if pages != list(range(1, PAGES + 1)):
         failures.append("figures on pages %s, expected one on each of 1 to %d" % (pages, PAGES))
@@ -115,6 +130,9 @@ def check_figures(pdf, steps_dir, scratch):
         if row[8] != "image" or row[9] != "no":
             failures.append("page %s: the figure is stored as %s, interpolated: %s; expected image, no"
                             % (row[0], row[8], row[9]))
+        if min(int(row[12]), int(row[13])) < LEAST_PPI:
+            failures.append("page %s: the figure has %s x %s pixels per inch on paper, fewer than %d"
+                            % (row[0], row[12], row[13], LEAST_PPI))
     for page in range(1, PAGES + 1):
         prefix = os.path.join(scratch, "figure")
         tool(["pdfimages", "-png", "-f", str(page), "-l", str(page), pdf, prefix])
@@ -134,11 +152,7 @@ def check_page_pixels(pdf, steps_dir):
         ppm = subprocess.run(["pdftoppm", "-r", "600", "-f", str(page), "-l", str(page), "-singlefile", pdf],
                              capture_output=True, timeout=120).stdout
         with Image.open(io.BytesIO(ppm)) as rendered:
-            # At 600 dpi each pixel of the figure is a square of at least 4 x 4
-            # device pixels, so every 4th pixel of every 4th row still meets
-            # each of them, and the colours are counted 16 times faster.
-            sampled = rendered.resize((rendered.width // 4, rendered.height // 4), Image.NEAREST)
-            colours = {c for _, c in sampled.getcolors(maxcolors=1 << 24)}
+            colours = {c for _, c in rendered.convert("RGB").getcolors(maxcolors=1 << 24)}
         in_picture = {c for _, c in step_picture(steps_dir, page).getcolors(maxcolors=1 << 24)}
         for colour, name in ((RED, "red"), (BLUE, "blue")):
             if (colour in colours) != (colour in in_picture):
@@ -147,9 +161,31 @@ def check_page_pixels(pdf, steps_dir):
                     "too" if colour in in_picture else "not"))
         if BLACK not in colours:
             failures.append("page %d has no black" % page)
-        blends = sorted(c for c in colours - LESSON_COLOURS if not (c[0] == c[1] == c[2]))
+    return failures
+
+
+def check_sharp_pixels(pdf, scratch):
+    """poppler draws an image marked not to be smoothed with sharp pixels
+    only where it enlarges it four times or more: a piece of each page is
+    rendered so, and there every pixel is one of the lesson's colours."""
+    failures = []
+    ppi = max(max(int(row[12]), int(row[13])) for row in listed_figures(pdf))
+    dpi = 4 * (ppi + 1)
+    x, y, w, h = (int(round(v / 25.4 * dpi)) for v in SHARP_PIECE_MM)
+    for page in range(1, PAGES + 1):
+        prefix = os.path.join(scratch, "piece")
+        tool(["pdftocairo", "-png", "-r", str(dpi), "-x", str(x), "-y", str(y), "-W", str(w), "-H", str(h),
+              "-f", str(page), "-l", str(page), "-singlefile", pdf, prefix])
+        with Image.open(prefix + ".png") as piece:
+            colours = {c for _, c in piece.convert("RGB").getcolors(maxcolors=1 << 24)}
+        os.remove(prefix + ".png")
+        blends = sorted(colours - LESSON_COLOURS)
         if blends:
-            failures.append("page %d has %d blended colours, e.g. %s" % (page, len(blends), blends[:4]))
+            failures.append("page %d at %d dpi has %d colours outside the lesson's, e.g. %s"
+                            % (page, dpi, len(blends), blends[:4]))
+        if page == 1 and not {RED, BLUE, BLACK} <= colours:
+            failures.append("page 1 at %d dpi: the piece %s mm holds no scene 0 figure: %s"
+                            % (dpi, SHARP_PIECE_MM, sorted(colours)))
     return failures
 
 
@@ -158,7 +194,8 @@ def main():
         print(__doc__)
         return 2
     program, source_dir = sys.argv[1:]
-    missing = [t for t in ("pdfinfo", "pdffonts", "pdfimages", "pdftotext", "pdftoppm") if shutil.which(t) is None]
+    missing = [t for t in ("pdfinfo", "pdffonts", "pdfimages", "pdftotext", "pdftoppm", "pdftocairo")
+               if shutil.which(t) is None]
     if missing:
         # ./test.sh installs them; a missing one is a broken install step.
         print("FAIL: missing %s (Debian package poppler-utils)" % ", ".join(missing))
@@ -167,7 +204,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="mordune-pdf-") as scratch:
         pdf = os.path.join(scratch, "handout.pdf")
         steps = os.path.join(scratch, "steps")
-        for args in (["--export-pdf", pdf], ["--export-steps", steps]):
+        for args in (["--export-pdf", pdf], ["--export-steps", steps, "--scale", HANDOUT_SCALE]):
             res = subprocess.run([program] + args, env=env, capture_output=True, text=True, timeout=120)
             if res.returncode != 0:
                 print("FAIL: mordune %s: exit code %d: %s" % (" ".join(args), res.returncode, res.stderr))
@@ -177,6 +214,7 @@ def main():
             failures += check_page_texts(pdf, lesson_texts(source_dir))
             failures += check_figures(pdf, steps, scratch)
             failures += check_page_pixels(pdf, steps)
+            failures += check_sharp_pixels(pdf, scratch)
         except RuntimeError as e:
             failures = [str(e)]
     for failure in failures:

@@ -1,15 +1,20 @@
 #!/usr/bin/python3
-"""mordune --export-steps DIR: the pictures of both passes, without a display.
+"""mordune --export-steps DIR [--scale S]: the pictures of both passes,
+without a display.
 
 Writes the 24 pictures into a scratch folder and checks their names and
 size, that every pixel is one of the lesson's exact colours (nothing is
 antialiased), and two facts of the script: scene 4 draws the same picture as
-scene 3, and the closing step draws nothing. Where exports write and how
-they fail is export_paths_test.py's.
+scene 3, and the closing step draws nothing. With --scale S, before or after
+the folder, the pictures are painted at S device pixels per pixel: S times
+the size, rounded up, and as crisp; at scale 1 they are the pictures without
+the option, byte for byte. Where exports write and how they fail is
+export_paths_test.py's; which scales the command line takes, cli_test.py's.
 
 Usage: export_steps_test.py PATH/TO/mordune
 """
 
+import math
 import os
 import subprocess
 import sys
@@ -21,6 +26,15 @@ from PIL import Image
 # colours never left behind are not among them.
 LESSON_COLOURS = {(255, 255, 255), (0, 0, 0), (128, 128, 128), (255, 0, 0), (0, 0, 255)}
 SURFACE_SIZE = (1600 - 109 - 2, 1000 - 82 - 2)
+NAMES = ["pass%d-step%02d.png" % (p, s) for p in (1, 2) for s in range(12)]
+
+# The exports run: what, the arguments around the folder DIR, the scale.
+EXPORTS = [
+    ("without a scale", ["--export-steps", "DIR"], 1),
+    ("at scale 1", ["--export-steps", "DIR", "--scale", "1"], 1),
+    ("at scale 2, given first", ["--scale=2", "--export-steps", "DIR"], 2),
+    ("at scale 1.5", ["--export-steps=DIR", "--scale", "1.5"], 1.5),
+]
 
 
 def run(program, args, runtime_dir):
@@ -28,6 +42,38 @@ def run(program, args, runtime_dir):
     env["XDG_RUNTIME_DIR"] = runtime_dir
     res = subprocess.run([program] + args, env=env, capture_output=True, text=True, timeout=60)
     return res.returncode, res.stdout, res.stderr
+
+
+def check_export(program, what, args, scale, out_dir, runtime_dir):
+    """The failures of one export into out_dir, and its pictures by name."""
+    args = [a.replace("DIR", out_dir) for a in args]
+    rc, out, err = run(program, args, runtime_dir)
+    failures = []
+    pictures = {}
+    size = tuple(math.ceil(v * scale) for v in SURFACE_SIZE)
+    if rc != 0:
+        failures.append("export failed with %d: %s" % (rc, err))
+    elif sorted(os.listdir(out_dir)) != NAMES:
+        failures.append("files written: %s" % sorted(os.listdir(out_dir)))
+    elif out.split() != [os.path.join(out_dir, n) for n in NAMES]:
+        failures.append("paths printed: %r" % out)
+    else:
+        for name in NAMES:
+            image = Image.open(os.path.join(out_dir, name)).convert("RGB")
+            pictures[name] = image.tobytes()
+            if image.size != size:
+                failures.append("%s is %s, not %s" % (name, image.size, size))
+            strange = {c for _, c in image.getcolors(maxcolors=1 << 16) or []} - LESSON_COLOURS
+            if strange:
+                failures.append("%s has colours outside the lesson's: %s" % (name, sorted(strange)[:5]))
+        for same, why in ((("pass1-step03.png", "pass1-step04.png"), "scene 4 redraws scene 3"),
+                          (("pass1-step10.png", "pass1-step11.png"), "the closing step draws nothing"),
+                          (("pass2-step10.png", "pass2-step11.png"), "the closing step draws nothing")):
+            if pictures[same[0]] != pictures[same[1]]:
+                failures.append("%s and %s differ, but %s" % (same + (why,)))
+        if pictures["pass1-step00.png"] == pictures["pass1-step01.png"]:
+            failures.append("scene 1 drew nothing new")
+    return ["%s: %s" % (what, f) for f in failures], pictures
 
 
 def main():
@@ -39,33 +85,14 @@ def main():
     with tempfile.TemporaryDirectory(prefix="mordune-export-") as scratch:
         runtime_dir = os.path.join(scratch, "runtime")
         os.mkdir(runtime_dir, 0o700)
-        out_dir = os.path.join(scratch, "steps")
-        os.mkdir(out_dir)
-        rc, out, err = run(program, ["--export-steps", out_dir], runtime_dir)
-        names = ["pass%d-step%02d.png" % (p, s) for p in (1, 2) for s in range(12)]
-        if rc != 0:
-            failures.append("export failed with %d: %s" % (rc, err))
-        elif sorted(os.listdir(out_dir)) != names:
-            failures.append("files written: %s" % sorted(os.listdir(out_dir)))
-        elif out.split() != [os.path.join(out_dir, n) for n in names]:
-            failures.append("paths printed: %r" % out)
-        else:
-            pictures = {}
-            for name in names:
-                image = Image.open(os.path.join(out_dir, name)).convert("RGB")
-                pictures[name] = image.tobytes()
-                if image.size != SURFACE_SIZE:
-                    failures.append("%s is %s, not %s" % (name, image.size, SURFACE_SIZE))
-                strange = {c for _, c in image.getcolors(maxcolors=1 << 16) or []} - LESSON_COLOURS
-                if strange:
-                    failures.append("%s has colours outside the lesson's: %s" % (name, sorted(strange)[:5]))
-            for same, why in ((("pass1-step03.png", "pass1-step04.png"), "scene 4 redraws scene 3"),
-                              (("pass1-step10.png", "pass1-step11.png"), "the closing step draws nothing"),
-                              (("pass2-step10.png", "pass2-step11.png"), "the closing step draws nothing")):
-                if pictures[same[0]] != pictures[same[1]]:
-                    failures.append("%s and %s differ, but %s" % (same + (why,)))
-            if pictures["pass1-step00.png"] == pictures["pass1-step01.png"]:
-                failures.append("scene 1 drew nothing new")
+        by_scale = {}
+        for n, (what, args, scale) in enumerate(EXPORTS):
+            out_dir = os.path.join(scratch, "steps%d" % n)
+            got, pictures = check_export(program, what, args, scale, out_dir, runtime_dir)
+            failures += got
+            if pictures and scale in by_scale and pictures != by_scale[scale][1]:
+                failures.append("%s: the pictures differ from those %s" % (what, by_scale[scale][0]))
+            by_scale.setdefault(scale, (what, pictures))
 
     for failure in failures:
         print("FAILED:", failure)

@@ -4,36 +4,50 @@ e2e_test.py.
 
 small_screen
         A 1024 x 768 screen. The surface control is smaller than the lesson's
-        drawing, so the program shows the whole bitmap scaled down to fit,
-        smoothly filtered, from the surface's top-left corner. The test reads
-        the scale off scene 0, then looks for the far right figures of
-        scenes 6 and 10 where that scale puts them. The window's minimum
+        drawing, so the program shows the whole picture smaller to fit, from
+        the surface's top-left corner, painted at that size: crisp, with only
+        the figure's own colours. The test reads the scale off scene 0, then
+        looks for the far right figures of scenes 6 and 10 where that scale
+        puts them. The window's minimum
         size must fit the screen, both buttons must be whole on it, "次へ"
         with its focus ring, and both must work.
         Every step's question and hint are whole: drawn smaller, or wrapped,
         where they do not fit the panel, never cut at its edge.
 screen_800x600, min_size
         The same on an 800 x 600 screen, and on one of the window's minimum
-        size (480 x 380), where the hints wrap onto two lines.
+        size (480 x 380), where the hints wrap onto two lines. There the fit
+        is below the least scale figures are painted at, and the picture is
+        painted at that scale and shown smoothly scaled down.
 portrait
         An 800 x 1280 screen held upright: the window takes the layout for
         small screens. The question and the hint span the width above the
         picture, which is shown whole below them, scaled down; 終了 and 次へ
         sit side by side in a bar at the foot, as touch targets at least
-        44 pixels high and wide. Every step's question and hint are whole,
-        次へ plays every step, and 終了 ends the program.
+        44 pixels high and wide. The picture is crisp, in the figure's own
+        colours. Every step's question and hint are whole, 次へ plays every
+        step, and 終了 ends the program.
 scale2  QT_SCALE_FACTOR=2 on a 3200 x 2000 screen: the 1600 x 1000 layout at
-        twice the size. The bitmap must stay crisp: every one of its pixels
-        a 2 x 2 block of one pen, brush or font colour. Halved, the picture
-        passes e2e_test.py's checks of scenes 0 and 2.
+        twice the size, the figure painted at scale 2. The surface shows only
+        the figure's exact colours; each hatch's strokes are all 2 pixels
+        wide and evenly spaced; labels and diagonals are finer than doubled
+        pixels (2 x 2 blocks of the surface hold two colours); and the
+        surface is, pixel for pixel, the picture of
+        mordune --export-steps DIR --scale 2 of the same step. Halved, the
+        picture passes e2e_test.py's checks of scenes 0 and 2.
+scale1_5
+        QT_SCALE_FACTOR=1.5 on a 2400 x 1500 screen: the same at scale 1.5,
+        where the hatches' strokes are 2 pixels wide too, and the surface is
+        the picture of --export-steps DIR --scale 1.5.
 
-Usage: e2e_screens.py small_screen|screen_800x600|min_size|portrait|scale2 PATH/TO/mordune OUTPUT_DIR
+Usage: e2e_screens.py MODE PATH/TO/mordune OUTPUT_DIR
+MODE: small_screen, screen_800x600, min_size, portrait, scale2 or scale1_5.
 The screenshots and logs stay in OUTPUT_DIR.
 """
 
 import colorsys
 import math
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -284,14 +298,18 @@ def check_geometry(c, session, wid):
 class Run:
     """One program run: records the failed checks of each screenshot."""
 
-    def __init__(self, session, scale_range=(0.6, 0.95), figures=True):
+    def __init__(self, session, scale_range=(0.6, 0.95), figures=True, crisp=True, scale=1):
         self.session = session
         self.failures = []
-        # The scale at which the picture must be shown, and whether its far
+        # The scale at which the picture must be shown, whether its far
         # right figures are looked for (they are too small to be read at
-        # the smallest size).
+        # the smallest size), and whether it is painted at the size it is
+        # shown (crisp) or painted larger and smoothly scaled down.
         self.scale_range = scale_range
         self.figures = figures
+        self.crisp = crisp
+        # The screen's device pixels per pixel (QT_SCALE_FACTOR).
+        self.scale = scale
 
     def record(self, name, img, checker):
         img.save(os.path.join(self.session.outdir, name + ".png"))
@@ -316,6 +334,25 @@ class Run:
             raise TestFailure("the program did not end within %d s after a click on 終了" % e2e.STEP_TIMEOUT)
         if rc != 0:
             self.failures.append("the program ended with exit code %d after 終了" % rc)
+
+
+def check_painted_at_fit(c, img, visible, crisp):
+    """The picture in the surface's visible box, with the control's
+    background beyond it (the colour of the box's bottom-left pixel, below
+    the picture): crisp, it shows only the figure's exact colours; smoothly
+    scaled down, its lines blend with the white around them."""
+    x0, y0, x1, y1 = visible
+    background = img.getpixel((x0, y1))
+    if background in e2e.SURFACE_COLOURS:
+        c.fail("the surface's foot shows %s, not the background below a picture shown smaller"
+               % e2e.colour_name(background))
+    crop = img.crop((x0, y0, x1 + 1, y1 + 1))
+    other = {col: n for n, col in crop.getcolors(1 << 20) if col not in e2e.SURFACE_COLOURS | {background}}
+    if crisp and other:
+        c.fail("the picture shows %d pixels of %d colours that are no pen, brush or font colour, e.g. %s: "
+               "it is resampled" % (sum(other.values()), len(other), sorted(other)[:4]))
+    if not crisp and sum(other.values()) < 100:
+        c.fail("only %d pixels of blended colours: the picture is not smoothly filtered" % sum(other.values()))
 
 
 def run_small(run):
@@ -350,12 +387,7 @@ def run_small(run):
         check_whole_captions(c, img, right, 0)
         if not low <= scales[0].sx <= high:
             c.fail("scene 0 is shown at scale %.3f: not scaled down to fit the surface" % scales[0].sx)
-        # Smooth filtering blends the lines with the white around them.
-        x0, y0, x1, y1 = visible
-        crop = img.crop((x0, y0, x1 + 1, y1 + 1))
-        blended = sum(n for n, col in crop.getcolors(1 << 20) if col not in e2e.SURFACE_COLOURS)
-        if blended < 100:
-            c.fail("only %d pixels of blended colours: the picture is not smoothly filtered" % blended)
+        check_painted_at_fit(c, img, visible, run.crisp)
 
     def far_right(n, figures):
         # The red lines reach the far right figure where scene 0's scale
@@ -458,6 +490,13 @@ def run_portrait(run):
         if picture_bottom >= bar_top or picture_top < 80:
             c.fail("the picture's red lines run from y %d to %d: not between the panels and the bar"
                    % (picture_top, picture_bottom))
+        # Painted at the size it is shown: only the figure's own colours
+        # across the rows of its red lines, inside the bevel.
+        crop = img.crop((1, picture_top, w - 1, picture_bottom + 1))
+        other = sorted({col for _, col in crop.getcolors(1 << 20)} - e2e.SURFACE_COLOURS)
+        if other:
+            c.fail("the picture shows colours that are no pen, brush or font colour, e.g. %s: it is resampled"
+                   % other[:4])
         texts_whole(c, img, 0)
 
     def texts_whole(c, img, step):
@@ -482,54 +521,187 @@ def run_portrait(run):
     run.close(close_click)
 
 
-def run_scale2(run):
+# Boxes of scene 2 inside one hatch each, away from outlines and labels, in
+# surface pixels at scale 1: (what, box, hatch colour).
+SCENE2_HATCHES = [
+    ("copy 1, rectangle AEIG", (80, 440, 140, 495), e2e.RED),
+    ("copy 1, rectangle IHCF", (160, 510, 260, 542), e2e.BLUE),
+    ("copy 2, rectangle ABHG", (330, 440, 390, 495), e2e.RED),
+    ("copy 2, rectangle BCFE right of GH", (410, 510, 510, 542), e2e.BLUE),
+]
+# Boxes of scene 0 that hold a label or a diagonal and nothing else.
+SCENE0_FINE = [
+    ("label A", (52, 12, 68, 28)),
+    ("label C", (272, 152, 290, 170)),
+    ("diagonal BD between GH and CD", (160, 48, 240, 96)),
+]
+
+
+def export_pictures(program, outdir, k):
+    """The pictures of mordune --export-steps at scale k, written without a
+    display into outdir/exports."""
+    folder = os.path.join(outdir, "exports")
+    shutil.rmtree(folder, ignore_errors=True)
+    env = {n: v for n, v in os.environ.items() if n not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    res = subprocess.run([program, "--export-steps", folder, "--scale", "%g" % k], env=env,
+                         capture_output=True, text=True, timeout=60)
+    if res.returncode != 0:
+        raise TestFailure("mordune --export-steps --scale %g: exit code %d: %s" % (k, res.returncode, res.stderr))
+    return folder
+
+
+def hatch_strokes(img, box, colour):
+    """The widths of the hatch's strokes along the rows of box (x0, y0, x1,
+    y1, ends inclusive) and the distances from one stroke to the next; a
+    stroke cut by the box's edge is left out."""
+    x0, y0, x1, y1 = box
+    crop = img.crop((x0, y0, x1 + 1, y1 + 1))
+    widths, gaps = set(), set()
+    for y in range(crop.height):
+        row = [crop.getpixel((x, y)) == colour for x in range(crop.width)] + [False]
+        starts, start = [], None
+        for x, on in enumerate(row):
+            if on and start is None:
+                start = x
+            elif not on and start is not None:
+                if start > 0 and x < crop.width:
+                    widths.add(x - start)
+                    starts.append(start)
+                start = None
+        gaps |= {b - a for a, b in zip(starts, starts[1:])}
+    return widths, gaps
+
+
+def mixed_blocks(img, box):
+    """How many 2 x 2 blocks in box (x0, y0, x1, y1, ends exclusive, from a
+    block's corner) hold more than one colour."""
+    crop = img.crop(box)
+    n = 0
+    for y in range(0, crop.height - 1, 2):
+        for x in range(0, crop.width - 1, 2):
+            if len({crop.getpixel((x + dx, y + dy)) for dx in (0, 1) for dy in (0, 1)}) > 1:
+                n += 1
+    return n
+
+
+def run_scaled(run):
+    """The 1600 x 1000 layout on a screen of run.scale device pixels per
+    pixel, twice the size or one and a half times."""
     session = run.session
-    k = 2
+    k = run.scale
+    stroke, period = int(math.floor(k + 0.5)), int(math.floor(8 * k + 0.5))
+    folder = export_pictures(session.program, session.outdir, k)
+
+    def at(x, y):
+        return int(round(k * x)), int(round(k * y))
+
     deadline = time.monotonic() + e2e.START_TIMEOUT
     wid = e2e.wait_for_window(session, deadline)
-    # Corner A of scene 0, one 2 x 2 block.
-    ax, ay = k * (e2e.SURFACE_X0 + 70), k * (e2e.SURFACE_Y0 + 30)
-    img = e2e.wait_for_picture(session, lambda img: img.getpixel((ax, ay)) == e2e.RED, deadline)
-    surface = tuple(k * v for v in e2e.SURFACE_BOX)
+    # Side AB of scene 0's red outline, around its middle.
+    ax, ay = at(e2e.SURFACE_X0 + 70, e2e.SURFACE_Y0 + 90)
+    img = e2e.wait_for_picture(
+        session, lambda img: e2e.RED in {img.getpixel((ax + dx, ay)) for dx in range(-3, 4)}, deadline)
+    # The surface on the screen: its control pixels start between device
+    # pixels where the scale is no whole number, so its first and last rows
+    # and columns may be shared with the bevel around it.
+    sx0, sy0 = at(e2e.SURFACE_X0, e2e.SURFACE_Y0)
+    sx1, sy1 = int(k * (e2e.COLUMN_X0 - 1)) - 2, int(k * e2e.CLIENT_H) - 2
+    inside = (sx0 + 1, sy0 + 1, sx1, sy1)
 
-    def crisp(checker):
+    def check(step, checker):
         def check(c):
-            # Each bitmap pixel is a block of k x k screen pixels of one
-            # colour, aligned with the surface: nearest-neighbour, no blending.
-            crop = c.img.crop(surface)
-            blocks = crop.resize((crop.width // k, crop.height // k), e2e.Image.NEAREST)
-            if blocks.resize(crop.size, e2e.Image.NEAREST).tobytes() != crop.tobytes():
-                c.fail("the surface is not made of %d x %d blocks of one colour: it is filtered" % (k, k))
+            crop = c.img.crop(inside)
+            extra = sorted({col for _, col in crop.getcolors(1 << 22)} - e2e.SURFACE_COLOURS)
+            if extra:
+                c.fail("the surface shows colours that are no pen, brush or font colour, e.g. %s: "
+                       "it is resampled" % extra[:4])
+            origin = same_as_export(c, step)
+            if checker is not None:
+                checker(c, origin)
+        return check
+
+    def same_as_export(c, step):
+        """The surface is the exported picture of the step, one picture
+        pixel per device pixel, where the picture's corner falls on the
+        device pixel at or next to the surface's scaled corner; returns that
+        corner."""
+        with e2e.Image.open(os.path.join(folder, "pass1-step%02d.png" % step)) as picture:
+            picture = picture.convert("RGB")
+        w, h = min(picture.width, sx1 - sx0), min(picture.height, sy1 - sy0)
+        want = picture.crop((1, 1, w, h)).tobytes()
+        for ox in sorted({int(math.floor(k * e2e.SURFACE_X0)), sx0, int(math.ceil(k * e2e.SURFACE_X0))}):
+            for oy in sorted({int(math.floor(k * e2e.SURFACE_Y0)), sy0, int(math.ceil(k * e2e.SURFACE_Y0))}):
+                if c.img.crop((ox + 1, oy + 1, ox + w, oy + h)).tobytes() == want:
+                    log("%s: the picture of step %d from (%d, %d) on" % (c.name, step, ox, oy))
+                    return ox, oy
+        c.fail("the surface is not the picture of --export-steps --scale %g, step %d, at or next to (%d, %d)"
+               % (k, step, sx0, sy0))
+        return sx0, sy0
+
+    def scaled_box(origin, box):
+        x0, y0, x1, y1 = box
+        return (origin[0] + int(math.ceil(k * x0)), origin[1] + int(math.ceil(k * y0)),
+                origin[0] + int(math.floor(k * (x1 + 1))) - 1, origin[1] + int(math.floor(k * (y1 + 1))) - 1)
+
+    def hatches(c, origin):
+        for what, box, colour in SCENE2_HATCHES:
+            widths, gaps = hatch_strokes(c.img, scaled_box(origin, box), colour)
+            if widths != {stroke}:
+                c.fail("%s: %s hatch strokes %s pixels wide, expected all %d" % (
+                    what, e2e.colour_name(colour), sorted(widths), stroke))
+            if gaps != {period}:
+                c.fail("%s: %s hatch strokes %s pixels apart, expected all %d" % (
+                    what, e2e.colour_name(colour), sorted(gaps), period))
+
+    def finer_than_doubled(c, origin):
+        for what, box in SCENE0_FINE:
+            x0, y0, x1, y1 = scaled_box(origin, box)
+            # Blocks from the surface's corner, as doubled pixels would lie.
+            x0 += (x0 - origin[0]) % 2
+            y0 += (y0 - origin[1]) % 2
+            if not mixed_blocks(c.img, (x0, y0, x1 + 1, y1 + 1)):
+                c.fail("%s: every 2 x 2 block is of one colour: drawn as doubled pixels" % what)
+
+    def halved(scene_checks):
+        def check(c, origin):
             # The picture at half size is the one of a 1600 x 1000 screen.
-            halved = c.img.resize((c.img.width // k, c.img.height // k), e2e.Image.NEAREST)
-            half = e2e.Checks(c.name + " halved", halved)
+            half = e2e.Checks(c.name + " halved", c.img.resize((c.img.width // 2, c.img.height // 2),
+                                                             e2e.Image.NEAREST))
             half.surface_colours_only()
-            checker(half)
+            scene_checks(half)
             half.hatch_anchoring()
             c.failures.extend(half.failures)
         return check
 
-    def scene0(c):
+    def scene0(c, origin):
         check_geometry(c, session, wid)
-        crisp(e2e.check_scene0)(c)
+        if k == 2:
+            finer_than_doubled(c, origin)
+            halved(e2e.check_scene0)(c, origin)
 
-    run.record("scene-00", img, scene0)
-    next_click = (k * e2e.NEXT_CLICK[0], k * e2e.NEXT_CLICK[1])
-    lesson_box = (0, 0, k * e2e.COLUMN_X0, k * e2e.SCREEN_H)
+    def scene2(c, origin):
+        hatches(c, origin)
+        if k == 2:
+            halved(e2e.check_scene2)(c, origin)
+
+    run.record("scene-00", img, check(0, scene0))
+    next_click = at(*e2e.NEXT_CLICK)
+    lesson_box = (0, 0) + at(e2e.COLUMN_X0, e2e.SCREEN_H)
     for n in (1, 2):
         run.click(*next_click)
         img = e2e.wait_for_change(session, img, "click %d" % n, lesson_box)
-    run.record("scene-02", img, crisp(e2e.check_scene2))
-    run.close((k * e2e.CLOSE_CLICK[0], k * e2e.CLOSE_CLICK[1]))
+    run.record("scene-02", img, check(2, scene2))
+    run.close(at(*e2e.CLOSE_CLICK))
 
 
 MODES = {
     # mode: (screen, extra environment, what the run does, the run's settings)
     "small_screen": ((1024, 768), {}, run_small, {}),
     "screen_800x600": ((800, 600), {}, run_small, {"scale_range": (0.55, 0.7)}),
-    "min_size": ((480, 380), {}, run_small, {"scale_range": (0.25, 0.4), "figures": False}),
+    "min_size": ((480, 380), {}, run_small, {"scale_range": (0.25, 0.4), "figures": False, "crisp": False}),
     "portrait": ((800, 1280), {}, run_portrait, {}),
-    "scale2": ((3200, 2000), {"QT_SCALE_FACTOR": "2"}, run_scale2, {}),
+    "scale2": ((3200, 2000), {"QT_SCALE_FACTOR": "2"}, run_scaled, {"scale": 2}),
+    "scale1_5": ((2400, 1500), {"QT_SCALE_FACTOR": "1.5"}, run_scaled, {"scale": 1.5}),
 }
 
 

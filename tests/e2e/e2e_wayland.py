@@ -12,7 +12,13 @@ window's whole right edge, and runs e2e_test.py's checks of scene 0 relative
 to the client area. The headless compositor has no input devices, so the
 run checks the start only.
 
-Usage: e2e_wayland.py PATH/TO/mordune OUTPUT_DIR
+With --scale K the compositor's screen has K device pixels per pixel
+(weston's output scale, a whole number), and the program paints its figure
+at that scale: scene 0's figures, from corner A on, are the picture of
+mordune --export-steps DIR --scale K pixel for pixel, in the figure's exact
+colours. (The client area's checks above are left to the run at scale 1.)
+
+Usage: e2e_wayland.py PATH/TO/mordune OUTPUT_DIR [--scale K]
 """
 
 import glob
@@ -25,6 +31,7 @@ import tempfile
 import time
 
 import e2e_test as e2e
+from e2e_screens import export_pictures
 from e2e_test import TestFailure, log
 
 SCREEN_W, SCREEN_H = 1600, 1000
@@ -41,9 +48,10 @@ PANEL_HEIGHT = 32
 class Compositor:
     """Owns weston and the program; always ends both."""
 
-    def __init__(self, program, outdir):
+    def __init__(self, program, outdir, scale=1):
         self.program = program
         self.outdir = outdir
+        self.scale = scale
         self.runtime_dir = tempfile.mkdtemp(prefix="mordune-wayland-")
         os.chmod(self.runtime_dir, 0o700)
         self.shots = os.path.join(self.runtime_dir, "shots")
@@ -67,7 +75,7 @@ class Compositor:
         self.weston = subprocess.Popen(
             ["weston", "--backend=headless-backend.so", "--use-pixman", "--shell=desktop-shell.so",
              "--width=%d" % SCREEN_W, "--height=%d" % SCREEN_H, "--socket=" + SOCKET,
-             "--idle-time=0", "--debug"],
+             "--scale=%d" % self.scale, "--idle-time=0", "--debug"],
             env=self.env, stdout=self._log("weston.log"), stderr=subprocess.STDOUT,
             preexec_fn=e2e.die_with_parent)
         deadline = time.monotonic() + e2e.START_TIMEOUT
@@ -192,35 +200,73 @@ def client_area(img, failures):
     return left, top, right, bottom
 
 
+def check_client_area_and_scene0(img, outdir, failures):
+    """The client area fills the screen below the panel, and scene 0's
+    figures are where e2e_test.py's checks look for them."""
+    client = client_area(img, failures)
+    log("client area %s" % (client,))
+    if client is None:
+        raise TestFailure("no scene checks: the client area was not found")
+    e2e.use_client_size(client[2] - client[0], client[3] - client[1])
+    shot = img.crop(client)
+    shot.save(os.path.join(outdir, "scene-00.png"))
+    c = e2e.Checks("scene-00", shot)
+    c.surface_colours_only()
+    e2e.check_scene0(c)
+    c.hatch_anchoring()
+    failures.extend(c.failures)
+    log("%-28s %s" % ("scene-00", "ok" if not c.failures else "%d failed checks" % len(c.failures)))
+
+
+# The extent of every figure of the script on the surface, at scale 1
+# (lesson/figure_extent.h).
+FIGURE_EXTENT = (1124, 574)
+
+
+def check_painted_at_scale(img, program, outdir, k, failures):
+    """Scene 0 on a screen of k device pixels per pixel is the picture of
+    --export-steps --scale k, placed by corner A."""
+    folder = export_pictures(program, outdir, k)
+    with e2e.Image.open(os.path.join(folder, "pass1-step00.png")) as picture:
+        picture = picture.convert("RGB")
+    (sx, sy), (px, py) = corner_a(img), corner_a(picture)
+    x0, y0 = sx - px, sy - py
+    w, h = k * FIGURE_EXTENT[0], k * FIGURE_EXTENT[1]
+    shown = img.crop((x0, y0, x0 + w, y0 + h))
+    log("scene 0's figures at scale %d from screen (%d, %d) on" % (k, x0, y0))
+    extra = sorted({c for _, c in shown.getcolors(1 << 22)} - e2e.SURFACE_COLOURS)
+    if extra:
+        failures.append("the figures show colours that are no pen, brush or font colour, e.g. %s: "
+                        "they are resampled" % extra[:4])
+    if shown.tobytes() != picture.crop((0, 0, w, h)).tobytes():
+        failures.append("scene 0's figures are not the picture of --export-steps --scale %d" % k)
+
+
 def main():
-    if len(sys.argv) != 3:
+    args = sys.argv[1:]
+    scale = 1
+    if len(args) == 4 and args[2] == "--scale" and args[3].isdigit() and int(args[3]) >= 1:
+        scale = int(args[3])
+        args = args[:2]
+    if len(args) != 2:
         print(__doc__)
         return 2
-    program = os.path.abspath(sys.argv[1])
-    outdir = os.path.abspath(sys.argv[2])
+    program = os.path.abspath(args[0])
+    outdir = os.path.abspath(args[1])
     if not e2e.tools_present(("weston", "weston-screenshooter"), "weston, qt6-wayland, python3-pil"):
         return 1
     e2e.fresh_screenshot_folder(outdir)
     failures = []
-    session = Compositor(program, outdir)
+    session = Compositor(program, outdir, scale)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     try:
         session.start()
         img = wait_for_scene0(session)
         img.save(os.path.join(outdir, "screen-scene-00.png"))
-        client = client_area(img, failures)
-        log("client area %s" % (client,))
-        if client is None:
-            raise TestFailure("no scene checks: the client area was not found")
-        e2e.use_client_size(client[2] - client[0], client[3] - client[1])
-        shot = img.crop(client)
-        shot.save(os.path.join(outdir, "scene-00.png"))
-        c = e2e.Checks("scene-00", shot)
-        c.surface_colours_only()
-        e2e.check_scene0(c)
-        c.hatch_anchoring()
-        failures.extend(c.failures)
-        log("%-28s %s" % ("scene-00", "ok" if not c.failures else "%d failed checks" % len(c.failures)))
+        if scale > 1:
+            check_painted_at_scale(img, program, outdir, scale, failures)
+        else:
+            check_client_area_and_scene0(img, outdir, failures)
     except TestFailure as e:
         failures.append(str(e))
     finally:

@@ -41,6 +41,14 @@ void DrawBlockFigure(TCanvas& c) {
 
 TColor At(const TBitmap& b, int32_t x, int32_t y) { return PixelToColor(b.Row(y)[x]); }
 
+// Every bitmap pixel of the colour, at whatever scale it was painted.
+int BitmapPixels(const TBitmap& b, TColor color) {
+    int count = 0;
+    for (int32_t y = 0; y < b.Height(); ++y)
+        for (int32_t x = 0; x < b.Width(); ++x) count += At(b, x, y) == color;
+    return count;
+}
+
 TEST(CanvasScale, AtScaleTwoEveryCanvasPixelIsATwoByTwoBlock) {
     TCanvas one(32, 18), two(32, 18);
     two.SetScale(2.0);
@@ -211,6 +219,32 @@ TEST(CanvasScale, APictureTooLongToKeepIsResampledNotLost) {
     canvas.SetScale(1.0);
     EXPECT_EQ(canvas.Pixel(3, 5), clRed);
     EXPECT_EQ(canvas.Pixel(5, 8), clWhite);
+}
+
+// A whole clear in the colour of the last one repaints only what was
+// painted since; in another colour, everything. Either way the bitmap is
+// then all of that colour.
+TEST(CanvasScale, AWholeClearRepaintsWhatWasPaintedSince) {
+    TCanvas canvas(50, 40, 2.0);
+    ASSERT_EQ(canvas.Bitmap().Width(), 100);
+    std::vector<TRect> changed;
+    canvas.OnChange = [&](const TRect& r) { changed.push_back(r); };
+    canvas.Pen.Color = clRed;
+    canvas.MoveTo(5, 5);
+    canvas.LineTo(20, 5);
+    canvas.SetPixel(30, 30, clBlue);
+    changed.clear();
+    canvas.Brush.Color = clWhite;
+    canvas.FillRect(canvas.ClipRect());
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0], (TRect{10, 10, 62, 62})) << "the line's and the pixel's bounds";
+    EXPECT_EQ(BitmapPixels(canvas.Bitmap(), clWhite), 100 * 80);
+    changed.clear();
+    canvas.Brush.Color = clYellow;
+    canvas.FillRect(canvas.ClipRect());
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0], (TRect{0, 0, 100, 80}));
+    EXPECT_EQ(BitmapPixels(canvas.Bitmap(), clYellow), 100 * 80);
 }
 
 TEST(CanvasScale, ScalesAreBoundedAndTheBitmapCoversTheCanvas) {

@@ -84,12 +84,17 @@ TEST_F(HandoutTest, OnePagePerStepWithItsQuestionHintAndFooter) {
         SCOPED_TRACE(testing::Message() << "page " << step + 1);
         const Page& page = writer.pages[step];
         EXPECT_EQ(page.lines, (std::vector<std::string>{kPass[step].question, kPass[step].hint}));
+        // The page is measured in the figure's pixels, painted at the
+        // handout's scale: the panels' 24-pixel captions come at that scale.
         for (const TFont& font : page.fonts) {
             EXPECT_EQ(font.Name, "ＭＳ Ｐ明朝");
-            EXPECT_EQ(font.PixelHeight(), 24);
+            EXPECT_EQ(font.PixelHeight(), 24 * kHandoutScale);
         }
         ASSERT_EQ(page.figures.size(), 1u);
         EXPECT_EQ(page.pixelWidth, page.figures[0].Width()) << "the figure spans the page's width";
+        const TCanvas& canvas = form->Image()->Canvas();
+        EXPECT_EQ(page.figures[0].Width(), canvas.Width() * kHandoutScale);
+        EXPECT_EQ(page.figures[0].Height(), canvas.Height() * kHandoutScale);
         EXPECT_EQ(page.footerLeft, "「Kelvaro」プログラムのための予備知識");
         EXPECT_EQ(page.footerRight, "ステップ " + std::to_string(step + 1) + " / 12");
     }
@@ -100,8 +105,10 @@ TEST_F(HandoutTest, OnePagePerStepWithItsQuestionHintAndFooter) {
 TEST_F(HandoutTest, EachPageShowsTheFigureOfItsOwnStep) {
     ASSERT_EQ(writer.pages.size(), static_cast<size_t>(kStepsPerPass));
     auto figure = [&](int step) -> const TBitmap& { return writer.pages[step].figures.at(0); };
-    // Scene 0 is the first figure the surface shows after the first layout.
+    // Scene 0 is the first figure the surface shows after the first layout,
+    // on a screen of the handout's scale.
     TFormMain fresh;
+    fresh.WindowScaleChanged(kHandoutScale);
     fresh.LayOutWithoutWindow(kExportWidth, kExportHeight);
     EXPECT_EQ(figure(0), fresh.Image()->Canvas().Bitmap());
     // Scene 4 redraws scene 3, and the closing step draws nothing; every

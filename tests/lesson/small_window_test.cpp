@@ -1,5 +1,5 @@
-// Small windows and projectors: the whole figure stays visible, scaled down
-// to fit, with the mouse mapped back to bitmap pixels; the buttons stay
+// Small windows and projectors: the whole figure stays visible, painted
+// smaller to fit, with the mouse mapped back to canvas pixels; the buttons stay
 // reachable; the focused button shows it.
 
 #include "qt_backend.h"
@@ -27,32 +27,36 @@ TEST_F(LessonTest, AtFullSizeTheBitmapIsShownOneToOne) {
     EXPECT_EQ(Shown(image).copy(0, 0, Canvas().Width(), Canvas().Height()), QtImageView(Canvas().Bitmap()));
 }
 
-TEST_F(LessonTest, AWindowTooSmallForTheFigureShowsItWholeScaledDown) {
+TEST_F(LessonTest, AWindowTooSmallForTheFigureShowsItWholePaintedAtItsFit) {
     const TBitmap drawn = Snapshot();
     form->SetWindowState(wsNormal);
     Settle();
     const TMyImage* image = form->Image();
     ASSERT_LT(image->Width(), Canvas().Width());
     const double scale = std::min(double(image->Width()) / Canvas().Width(), double(image->Height()) / Canvas().Height());
+    ASSERT_GE(scale, kLeastFigureScale) << "a window this small shows the picture resampled";
     EXPECT_DOUBLE_EQ(image->DisplayScale(), scale);
-    // The bitmap keeps its size and its pixels; only its display is scaled.
-    EXPECT_EQ(Snapshot(), drawn);
+    // The canvas keeps its size and paints its bitmap again at the fit, and
+    // the control shows that bitmap one pixel per screen pixel, unfiltered.
+    EXPECT_EQ(Canvas().Width(), drawn.Width());
+    EXPECT_EQ(Canvas().Height(), drawn.Height());
+    const TBitmap fitted = Snapshot();
+    EXPECT_EQ(fitted.Width(), static_cast<int32_t>(std::ceil(Canvas().Width() * scale)));
+    EXPECT_EQ(fitted.Height(), static_cast<int32_t>(std::ceil(Canvas().Height() * scale)));
+    EXPECT_LE(fitted.Width(), image->Width());
+    EXPECT_LE(fitted.Height(), image->Height());
+    const QImage shown = Shown(image);
+    EXPECT_EQ(shown.copy(0, 0, fitted.Width(), fitted.Height()), QtImageView(fitted));
 
     // Scene 0's red outline of ABHG runs along the left of the rectangle from
-    // (150 - 80, 30) down to (70, 150), so the scaled view shows reddish
-    // pixels around the scaled position of its middle, and the whole bitmap
-    // fits the control.
-    const QImage shown = Shown(image);
-    int reddish = 0;
+    // (150 - 80, 30) down to (70, 150): the fitted picture shows it in its
+    // own red around the scaled position of its middle.
+    int red = 0;
     const int cx = static_cast<int>(70 * scale), cy = static_cast<int>(90 * scale);
-    for (int y = cy - 4; y <= cy + 4; ++y)
-        for (int x = cx - 4; x <= cx + 4; ++x) {
-            const QColor c = shown.pixelColor(x, y);
-            if (c.red() > c.green() + 40 && c.red() > c.blue() + 40) ++reddish;
-        }
-    EXPECT_GT(reddish, 0);
-    EXPECT_LE(std::ceil(Canvas().Width() * scale), image->Width());
-    EXPECT_LE(std::ceil(Canvas().Height() * scale), image->Height());
+    for (int y = cy - 2; y <= cy + 2; ++y)
+        for (int x = cx - 2; x <= cx + 2; ++x)
+            if (shown.pixelColor(x, y) == QColor(255, 0, 0)) ++red;
+    EXPECT_GT(red, 0);
 
     // A Ctrl-drag moves the view by the bitmap pixels under the mouse.
     const TPoint from = image->BitmapPixelAt(100, 100), to = image->BitmapPixelAt(160, 100);
