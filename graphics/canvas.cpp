@@ -79,7 +79,9 @@ TBitmap Resampled(const TBitmap& from, int32_t width, int32_t height) {
     return to;
 }
 
-int32_t ScaledSize(int32_t size, double s) { return static_cast<int32_t>(std::ceil(size * s)); }
+// A size times a scale, rounded up to whole pixels; a product a rounding
+// error above a whole number is that number.
+int32_t ScaledSize(int32_t size, double s) { return static_cast<int32_t>(std::ceil(size * s - 1e-9)); }
 
 TRect Union(const TRect& a, const TRect& b) {
     if (a.Left >= a.Right || a.Top >= a.Bottom) return b;
@@ -108,11 +110,21 @@ void TCanvas::SetScale(double s) {
     const int32_t w = ScaledSize(width_, s), h = ScaledSize(height_, s);
     if (overflowed_) {
         bitmap_ = Resampled(bitmap_, w, h);
+        clearPixel_ = ColorToPixel(clWhite);
     } else {
-        bitmap_ = TBitmap(w, h, ColorToPixel(clWhite));
-        for (const TDrawn& call : drawn_) Paint(call);
+        // The old bitmap goes first, so that two are never held at once; a
+        // whole clear that starts what is kept becomes the new one's fill.
+        bitmap_ = TBitmap(1, 1, 0);
+        auto call = drawn_.begin();
+        clearPixel_ = ColorToPixel(clWhite);
+        if (call != drawn_.end() && call->kind == TDrawn::Rect && call->brush.Style == bsSolid &&
+            call->at.Left <= 0 && call->at.Top <= 0 && call->at.Right >= width_ && call->at.Bottom >= height_) {
+            clearPixel_ = ColorToPixel(call->brush.Color);
+            ++call;
+        }
+        bitmap_ = TBitmap(w, h, clearPixel_);
+        for (; call != drawn_.end(); ++call) Paint(*call);
     }
-    clearPixel_ = ColorToPixel(clWhite);
     Changed(TRect{0, 0, bitmap_.Width(), bitmap_.Height()});
 }
 

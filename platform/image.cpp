@@ -48,10 +48,12 @@ void TImage::ShowBitmap() {
     if (!canvas_) return;
     canvas_->SetScale(PaintScale());
     // Control pixels per bitmap pixel: the bitmap at its device scale,
-    // shown at the display scale.
+    // shown at the display scale. A new paint scale is a bitmap of another
+    // size, which the peer is told of too.
     const double shown = DisplayScale() / canvas_->Scale();
-    if (shown == shownScale_) return;
+    if (shown == shownScale_ && canvas_->Scale() == paintedScale_) return;
     shownScale_ = shown;
+    paintedScale_ = canvas_->Scale();
     ImagePeer().SetBitmap(&canvas_->Bitmap(), shown);
 }
 

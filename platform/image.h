@@ -82,4 +82,5 @@ private:
     std::unique_ptr<TCanvas> canvas_;
     double screenScale_ = 1.0;
     double shownScale_ = 0.0;
+    double paintedScale_ = 0.0;
 };

@@ -193,6 +193,7 @@ TEST_F(PeerProtocolTest, APictureIsToldItsBitmapScaleAndBackground) {
         EXPECT_DOUBLE_EQ(image->Canvas().Scale(), c.painted) << c.name;
         EXPECT_DOUBLE_EQ(PeerOf(image).displayScale, c.shown) << c.name;
         EXPECT_EQ(image->Canvas().Bitmap().Width(), c.bitmapWidth) << c.name;
+        EXPECT_EQ(PeerOf(image).bitmapSize.X, c.bitmapWidth) << c.name << ": told of the bitmap's new size";
         EXPECT_EQ(image->Canvas().Width(), 200) << c.name << ": the canvas keeps its own size";
     }
     form->Left->SetColor(clWhite);

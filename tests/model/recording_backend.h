@@ -49,6 +49,7 @@ public:
     void SetBitmap(const TBitmap* b, double scale) override {
         bitmap = b;
         displayScale = scale;
+        bitmapSize = b ? TPoint{b->Width(), b->Height()} : TPoint{};
     }
     void BitmapChanged(const TRect& r) override { repainted.push_back(r); }
     void SetBackground(TColor c) override { background = c; }
@@ -80,6 +81,7 @@ public:
     TCaptionLayout caption;
     const TBitmap* bitmap = nullptr;
     double displayScale = 0.0;
+    TPoint bitmapSize;  // the bitmap's size when the peer was told of it
     std::optional<TColor> background;
     std::vector<TRect> repainted;
     std::optional<bool> tabStop;
