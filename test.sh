@@ -8,7 +8,7 @@ tools/ensure-packages.sh build-essential cmake ninja-build qt6-base-dev libstb-d
   xvfb xdotool imagemagick python3-pil x11-utils openbox weston qt6-wayland dbus at-spi2-core python3-pyatspi \
   desktop-file-utils appstream dpkg-dev file groff-base poppler-utils \
   clang-16 libclang-rt-16-dev \
-  chromium chromium-driver python3-selenium \
+  chromium chromium-driver python3-selenium webkit2gtk-driver \
   g++-mingw-w64-x86-64-posix wine wine64 fonts-wine wixl
 tools/build.sh
 # The lesson for the browser, which the web test below opens in Chromium.

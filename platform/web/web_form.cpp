@@ -2,13 +2,36 @@
 // viewport's size when it is shown and whenever the viewport is resized (a
 // window resized, a device turned). Which layout suits that size is the
 // form's own choice. The page's title is the form's caption.
+//
+// The window's screen scale is the browser's device pixels per CSS pixel
+// times the page's pinch zoom, told to the form when it is placed and
+// whenever either changes, so that pictures are painted for the pixels that
+// show them.
 
 #include "form.h"
 #include "web_peer.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 class TWebFormPeer;
+
+// The most device pixels a pinch zoom paints the largest picture at: 6
+// million (24 MB, and as much again in the page's canvas). Zoomed further,
+// the picture is shown scaled up; an unzoomed page always gets the device
+// pixel ratio.
+constexpr double kPinchPixels = 6e6;
+
+// The scale the pictures are painted for.
+double PageScreenScale() {
+    const double ratio = web_device_pixel_ratio() > 0.0 ? web_device_pixel_ratio() : 1.0;
+    const double zoom = web_pinch_zoom() > 1.0 ? web_pinch_zoom() : 1.0;
+    const double area = LargestPictureArea();
+    if (zoom == 1.0 || area <= 0.0) return ratio * zoom;
+    return std::max(ratio, std::min(ratio * zoom, std::sqrt(kPinchPixels / area)));
+}
 
 // The window the page shows: the first form's, which is the main form.
 TWebFormPeer* gWindow = nullptr;
@@ -49,16 +72,28 @@ public:
             form_.WindowResized(width, height);
         } else {
             placed_ = true;
+            // The first pictures are painted at the screen's scale at once.
+            TellScale();
             form_.WindowPlaced(width, height);
         }
+        // The pictures' sizes bound a pinch zoom's scale.
+        TellScale();
     }
     bool Placed() const { return placed_; }
+    // Tells the form the page's screen scale where it changed.
+    void TellScale() {
+        const double scale = PageScreenScale();
+        if (scale == scale_) return;
+        scale_ = scale;
+        form_.WindowScaleChanged(scale);
+    }
     bool Key(Word key, TShiftState shift) { return form_.RouteKey(key, shift); }
 
 private:
     TForm& form_;
     TRect viewport_;
     bool placed_ = false;
+    double scale_ = 1.0;
 };
 
 }  // namespace
@@ -70,4 +105,9 @@ bool WindowKey(Word key, TShiftState shift) { return gWindow && !WebPageEnded() 
 void ViewportResized() {
     // A resize before the window was shown is taken when it is.
     if (gWindow && !WebPageEnded() && gWindow->Placed()) gWindow->FillViewport();
+}
+
+void ScreenScaleChangedOnPage() {
+    // A change before the window was shown is taken when it is.
+    if (gWindow && !WebPageEnded() && gWindow->Placed()) gWindow->TellScale();
 }

@@ -1,32 +1,63 @@
 // A picture: the control's area in its background colour, with a <canvas>
-// at its corner holding the bitmap the model told it, shown at the display
-// scale. The bitmap's changes gather into one rectangle, which reaches the
-// page once the event that made them has been handled. The mouse anywhere on
-// the control is reported in the control's pixels; the model maps them to
-// the bitmap's.
+// at its corner holding the bitmap the model told it, in the bitmap's own
+// (device) pixels, shown at the CSS size the model asked for. The bitmap's
+// changes gather into one rectangle, which reaches the page once the event
+// that made them has been handled, in bands of rows: the page's canvas
+// keeps the bitmap's pixels itself, so no second copy of the whole bitmap is
+// kept here. The mouse anywhere on the control is reported in the control's
+// pixels; the model maps them to the bitmap's.
 
 #include "image.h"
 #include "web_peer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
 
 class TWebImagePeer;
 
-// The pictures with changes not yet on the page.
+// Every picture, and the pictures with changes not yet on the page.
+std::vector<TWebImagePeer*> gPictures;
 std::vector<TWebImagePeer*> gChanged;
+
+// The most pixels one band of a change carries to the page: 256 KB.
+constexpr std::size_t kBandPixels = 65536;
+
+// Bitmap pixels (0xAARRGGBB) as the page's canvas takes them: the bytes R,
+// G, B, A, on this little-endian machine the word 0xAABBGGRR; opaque. Two
+// pixels at a time, the bulk of a start-up on a fine screen.
+void ToCanvasPixels(const uint32_t* from, uint32_t* to, std::size_t count) {
+    std::size_t i = 0;
+    for (; i + 2 <= count; i += 2) {
+        uint64_t p;
+        std::memcpy(&p, from + i, sizeof p);
+        p = 0xFF000000FF000000u | (p & 0x0000FF000000FF00u) | ((p & 0x000000FF000000FFu) << 16) |
+            ((p >> 16) & 0x000000FF000000FFu);
+        std::memcpy(to + i, &p, sizeof p);
+    }
+    for (; i < count; ++i) {
+        const uint32_t p = from[i];
+        to[i] = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+    }
+}
 
 class TWebImagePeer final : public TWebPeerOf<TImagePeer> {
 public:
-    explicit TWebImagePeer(TImage& image) : TWebPeerOf<TImagePeer>("image"), image_(image) {}
-    ~TWebImagePeer() override { std::erase(gChanged, this); }
+    explicit TWebImagePeer(TImage& image) : TWebPeerOf<TImagePeer>("image"), image_(image) {
+        gPictures.push_back(this);
+    }
+    ~TWebImagePeer() override {
+        std::erase(gChanged, this);
+        std::erase(gPictures, this);
+    }
 
-    void SetBitmap(const TBitmap* bitmap, double displayScale) override {
+    void SetBitmap(const TBitmap* bitmap, double shown) override {
         bitmap_ = bitmap;
-        web_set_picture(Id(), bitmap ? bitmap->Width() : 0, bitmap ? bitmap->Height() : 0, displayScale);
-        if (bitmap) BitmapChanged(TRect{0, 0, bitmap->Width(), bitmap->Height()});
+        shown_ = shown;
+        TellPicture();
     }
     void BitmapChanged(const TRect& r) override {
         if (changed_.Left >= changed_.Right || changed_.Top >= changed_.Bottom) {
@@ -41,31 +72,66 @@ public:
 
     // Sends the changed rectangle of the bitmap to the page.
     void ShowChanges() {
-        const TRect r = changed_;
+        TRect r = changed_;
         changed_ = TRect{};
         if (!bitmap_) return;
+        // A bitmap painted anew at another size, shown at the same scale,
+        // comes with no word of its own: the page's canvas takes the new
+        // size, and all of its pixels.
+        if (bitmap_->Width() != toldWidth_ || bitmap_->Height() != toldHeight_) {
+            TellPicture();
+            r = changed_;
+            changed_ = TRect{};
+        }
         const int left = std::max(r.Left, 0), top = std::max(r.Top, 0);
         const int right = std::min(r.Right, bitmap_->Width()), bottom = std::min(r.Bottom, bitmap_->Height());
         if (right <= left || bottom <= top) return;
-        // The page's canvas takes the bytes R, G, B, A: on this little-endian
-        // machine the word 0xAABBGGRR.
-        rgba_.resize(static_cast<std::size_t>(right - left) * (bottom - top));
-        uint32_t* out = rgba_.data();
-        for (int y = top; y < bottom; ++y) {
-            const uint32_t* row = bitmap_->Row(y);
-            for (int x = left; x < right; ++x) {
-                const uint32_t p = row[x];  // 0xAARRGGBB
-                *out++ = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
-            }
+        // The rows go in bands through one buffer of at most kBandPixels,
+        // kept for the next change.
+        const std::size_t width = static_cast<std::size_t>(right - left);
+        const int band = static_cast<int>(std::max<std::size_t>(kBandPixels / width, 1));
+        const std::size_t needed = width * static_cast<std::size_t>(std::min(band, bottom - top));
+        if (rgba_.size() < needed) {
+            rgba_.reserve(std::max(needed, kBandPixels));
+            rgba_.resize(needed);
         }
-        web_put_pixels(Id(), reinterpret_cast<const uint8_t*>(rgba_.data()), left, top, right, bottom);
+        for (int first = top; first < bottom; first += band) {
+            const int last = std::min(first + band, bottom);
+            for (int y = first; y < last; ++y)
+                ToCanvasPixels(bitmap_->Row(y) + left, rgba_.data() + (y - first) * width, width);
+            web_put_pixels(Id(), reinterpret_cast<const uint8_t*>(rgba_.data()), left, first, right, last);
+        }
     }
 
     TImage& Image() const { return image_; }
+    // The CSS pixels the picture covers where it is shown whole: its canvas
+    // at the display scale; 0 before it has a canvas.
+    double ShownArea() const {
+        if (!image_.HasCanvas()) return 0.0;
+        const double fit = image_.DisplayScale();
+        const TCanvas& canvas = image_.Canvas();
+        return canvas.Width() * fit * canvas.Height() * fit;
+    }
+    // The bytes the bitmap and the band buffer hold, for the page's report
+    // of memory.
+    std::size_t BitmapBytes() const {
+        return bitmap_ ? static_cast<std::size_t>(bitmap_->BytesPerLine()) * bitmap_->Height() : 0;
+    }
+    std::size_t BufferBytes() const { return rgba_.capacity() * sizeof(uint32_t); }
 
 private:
+    // Tells the page the bitmap's size and scale; all of it is to be sent.
+    void TellPicture() {
+        toldWidth_ = bitmap_ ? bitmap_->Width() : 0;
+        toldHeight_ = bitmap_ ? bitmap_->Height() : 0;
+        web_set_picture(Id(), toldWidth_, toldHeight_, shown_);
+        if (bitmap_) BitmapChanged(TRect{0, 0, toldWidth_, toldHeight_});
+    }
+
     TImage& image_;
     const TBitmap* bitmap_ = nullptr;
+    double shown_ = 1.0;
+    int toldWidth_ = 0, toldHeight_ = 0;
     TRect changed_;
     std::vector<uint32_t> rgba_;
 };
@@ -75,6 +141,24 @@ TWebImagePeer* Picture(int id) { return dynamic_cast<TWebImagePeer*>(WebElement(
 }  // namespace
 
 std::unique_ptr<TImagePeer> MakeWebImagePeer(TImage& image) { return std::make_unique<TWebImagePeer>(image); }
+
+double LargestPictureArea() {
+    double largest = 0.0;
+    for (const TWebImagePeer* picture : gPictures) largest = std::max(largest, picture->ShownArea());
+    return largest;
+}
+
+std::size_t PictureBitmapBytes() {
+    std::size_t bytes = 0;
+    for (const TWebImagePeer* picture : gPictures) bytes += picture->BitmapBytes();
+    return bytes;
+}
+
+std::size_t PictureBufferBytes() {
+    std::size_t bytes = 0;
+    for (const TWebImagePeer* picture : gPictures) bytes += picture->BufferBytes();
+    return bytes;
+}
 
 void ShowChangedPictures() {
     std::vector<TWebImagePeer*> changed;

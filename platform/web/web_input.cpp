@@ -94,4 +94,11 @@ EMSCRIPTEN_KEEPALIVE void mordune_resize() {
     FinishWebEvent();
 }
 
+// The device pixel ratio changed, or a pinch zoom of the page settled, or
+// the zoomed page was moved: the scale is read from the page.
+EMSCRIPTEN_KEEPALIVE void mordune_scale() {
+    ScreenScaleChangedOnPage();
+    FinishWebEvent();
+}
+
 }  // extern "C"

@@ -2,10 +2,13 @@
 // every control of the main form with its page element's number, its kind,
 // whether it is shown, its place in the form, a panel's look (face, bevel
 // frames, alignment) and caption layout (font, lines, each line's place), a
-// picture's bitmap size and scale, and a ranged control's range and
-// position, as JSON. The page's checks (the backend contract of the tests)
-// read it through window.mordune_model(). The elements are also named after
-// their controls here, for whoever inspects the page.
+// picture's canvas size, its bitmap's size in device pixels, the scales it
+// is painted and shown at, and a ranged control's range and position, as
+// JSON; the bytes the pictures hold; and the labels written on the pictures
+// while a check watches them. The page's checks (the backend contract of the
+// tests) read them through window.mordune_model(), window.mordune_memory()
+// and window.mordune_labels(). The elements are also named after their
+// controls here, for whoever inspects the page.
 
 #include "application.h"
 #include "button.h"
@@ -17,6 +20,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -51,6 +55,13 @@ const char* KindName(const TControl& c) {
 int ElementId(const TControl& c) {
     const TWebElement* element = WebElementOf(c.Peer());
     return element ? element->Id() : 0;
+}
+
+// A number as JSON writes it, to the last digit that tells it apart.
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
 }
 
 std::string Rect(const TRect& r) {
@@ -95,9 +106,13 @@ void Describe(const TForm& form, const TControl& c, std::string& out) {
     if (auto* image = dynamic_cast<const TImage*>(&c)) {
         if (image->HasCanvas()) {
             auto& canvas = const_cast<TImage*>(image)->Canvas();
-            out += ",\"bitmap\":[" + std::to_string(canvas.Width()) + "," + std::to_string(canvas.Height()) + "]";
+            const TBitmap& bitmap = canvas.Bitmap();
+            out += ",\"bitmap\":[" + std::to_string(canvas.Width()) + "," + std::to_string(canvas.Height()) +
+                   "],\"device\":[" + std::to_string(bitmap.Width()) + "," + std::to_string(bitmap.Height()) +
+                   "],\"paintScale\":" + Number(canvas.Scale()) +
+                   ",\"shown\":" + Number(image->DisplayScale() / canvas.Scale());
         }
-        out += ",\"scale\":" + std::to_string(image->DisplayScale());
+        out += ",\"scale\":" + Number(image->DisplayScale()) + ",\"screenScale\":" + Number(image->ScreenScale());
     }
     if (auto* wc = dynamic_cast<const TWinControl*>(&c)) {
         out += std::string(",\"tabStop\":") + (wc->TabStop() ? "true" : "false");
@@ -106,6 +121,44 @@ void Describe(const TForm& form, const TControl& c, std::string& out) {
         return;
     }
     out += "}";
+}
+
+// The labels written on the pictures' canvases since a check last asked to
+// watch them, by the picture's element. A canvas keeps its log for good once
+// watched, so the logs are never dropped.
+std::map<int, TCanvasCallLog>& LabelLogs() {
+    static std::map<int, TCanvasCallLog> logs;
+    return logs;
+}
+
+void WatchLabels(const TControl& c) {
+    if (auto* image = dynamic_cast<const TImage*>(&c); image && image->HasCanvas()) {
+        TCanvasCallLog& log = LabelLogs()[ElementId(c)];
+        log.calls.clear();
+        const_cast<TImage*>(image)->Canvas().SetCallLog(&log);
+    }
+    if (auto* wc = dynamic_cast<const TWinControl*>(&c))
+        for (const TControl* child : wc->Controls()) WatchLabels(*child);
+}
+
+void DescribeLabels(const TControl& c, std::string& out) {
+    auto* image = dynamic_cast<const TImage*>(&c);
+    const auto log = image ? LabelLogs().find(ElementId(c)) : LabelLogs().end();
+    if (image && image->HasCanvas() && log != LabelLogs().end()) {
+        const TCanvas& canvas = const_cast<TImage*>(image)->Canvas();
+        const double s = canvas.Scale();
+        for (const TCanvasCall& call : log->second.calls) {
+            if (call.kind != TCanvasCall::TextOut) continue;
+            const int32_t left = static_cast<int32_t>(std::floor(call.X * s));
+            const int32_t top = static_cast<int32_t>(std::floor(call.Y * s));
+            const int32_t right = static_cast<int32_t>(std::ceil((call.X + canvas.TextWidth(call.text)) * s));
+            const int32_t bottom = static_cast<int32_t>(std::ceil((call.Y + canvas.TextHeight(call.text)) * s));
+            out += std::string(out.back() == '[' ? "" : ",") + "{\"peer\":" + std::to_string(ElementId(c)) +
+                   ",\"text\":" + Quoted(call.text) + ",\"box\":" + Rect(TRect{left, top, right, bottom}) + "}";
+        }
+    }
+    if (auto* wc = dynamic_cast<const TWinControl*>(&c))
+        for (const TControl* child : wc->Controls()) DescribeLabels(*child, out);
 }
 
 // The names the elements were given, by element.
@@ -129,6 +182,33 @@ void Name(const TControl& c) {
 void NameWebElements() {
     TApplication* app = Application();
     if (TForm* form = app ? app->MainForm() : nullptr) Name(*form);
+}
+
+// The bytes the pictures hold in the program's memory: their bitmaps, and
+// the buffers their changes pass through to the page, as JSON.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mordune_memory() {
+    static std::string out;
+    out = "{\"bitmaps\":" + std::to_string(PictureBitmapBytes()) + ",\"buffers\":" +
+          std::to_string(PictureBufferBytes()) + "}";
+    return out.c_str();
+}
+
+// The labels written on the main form's pictures since they were last
+// watched, each with its picture's element, its text and its cell in the
+// bitmap's pixels at the present scale, as JSON; with `restart`, the
+// watching starts anew and nothing is reported.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mordune_labels(int restart) {
+    static std::string out;
+    out = "[";
+    TApplication* app = Application();
+    if (TForm* form = app ? app->MainForm() : nullptr) {
+        if (restart)
+            WatchLabels(*form);
+        else
+            DescribeLabels(*form, out);
+    }
+    out += "]";
+    return out.c_str();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* mordune_describe() {

@@ -31,10 +31,14 @@ void web_set_caption(int id, const char* font, int lineHeight, const char* lines
 void web_set_range(int id, int min, int max, int position);
 // orientation: "horizontal" or "vertical".
 void web_set_orientation(int id, const char* orientation);
-// The picture's bitmap size and the scale it is shown at.
-void web_set_picture(int id, int width, int height, double scale);
+// The picture's bitmap size in its own (device) pixels and the CSS pixels
+// each of them is shown at.
+void web_set_picture(int id, int width, int height, double shown);
 // rgba: the pixels of the bitmap's rectangle left..right, top..bottom.
 void web_put_pixels(int id, const uint8_t* rgba, int left, int top, int right, int bottom);
+// Lays every picture shown one to one on whole device pixels, where the
+// page's layout moved since the last time.
+void web_align_pictures();
 void web_set_tab_stop(int id, int tabStop);
 void web_focus(int id);
 int web_has_focus(int id);
@@ -46,6 +50,10 @@ void web_show_error(const char* message);
 void web_close();
 int web_viewport_width();
 int web_viewport_height();
+// The browser's device pixels per CSS pixel, and the pinch zoom of the page
+// (1 where none).
+double web_device_pixel_ratio();
+double web_pinch_zoom();
 int web_text_width(const char* font, const char* text);
 int web_text_height(const char* font);
 void web_draw_text(uint32_t* pixels, int width, int height, int x, int y, const char* font, const char* text,

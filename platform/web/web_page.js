@@ -25,8 +25,71 @@ mergeInto(LibraryManager.library, {
       // Turning a device resizes the viewport: the program lays the form
       // out again, in whichever layout the new size asks for.
       window.addEventListener('resize', function () { Module._mordune_resize(); });
+      page.watchScale();
       // What the model says the page shows, for checking the page.
       window.mordune_model = function () { return JSON.parse(UTF8ToString(Module._mordune_describe())); };
+      // The labels written on the pictures since the last call with
+      // `restart`, which starts watching them anew.
+      window.mordune_labels = function (restart) {
+        return JSON.parse(UTF8ToString(Module._mordune_labels(restart ? 1 : 0)));
+      };
+      // The bytes the pictures take: their bitmaps and the buffers their
+      // changes pass through in the program's memory, the program's whole
+      // memory, and the pictures' canvases in the page.
+      window.mordune_memory = function () {
+        var bytes = JSON.parse(UTF8ToString(Module._mordune_memory()));
+        bytes.heap = HEAPU8.length;
+        bytes.canvases = 0;
+        page.pictures().forEach(function (p) { bytes.canvases += p.canvasBytes(); });
+        return bytes;
+      };
+    },
+    // The page's pinch zoom: 1 where the page is not zoomed.
+    zoom: function () { return window.visualViewport ? window.visualViewport.scale : 1; },
+    pictures: function () {
+      return Object.keys(page.peers).map(function (id) { return page.peers[id]; })
+                   .filter(function (p) { return p.align; });
+    },
+    // Whether the page's layout moved since the pictures were last laid on
+    // whole device pixels.
+    moved: true,
+    // The screen's scale: the device pixel ratio, told at once whenever it
+    // changes (a window taken to another screen, the browser's zoom), and
+    // the pinch zoom, told once a pinch has settled: while the fingers move,
+    // the pictures are shown smoothly scaled, and painted anew for the new
+    // zoom a quarter of a second after the last move.
+    watchScale: function () {
+      var changed = function () {
+        page.moved = true;
+        page.pictures().forEach(function (p) { p.show(); });
+      };
+      var watchRatio = function () {
+        var query = window.matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
+        query.addEventListener('change', function () {
+          watchRatio();
+          changed();
+          Module._mordune_scale();
+        }, {once: true});
+      };
+      watchRatio();
+      if (!window.visualViewport) return;
+      // A pinch moves the view as well as zooming it; the pictures lie on
+      // whole device pixels of the page whatever part of it the view shows,
+      // so only a new zoom shows them anew.
+      var settle = null, zoom = page.zoom();
+      var pinched = function () {
+        if (page.zoom() !== zoom) {
+          zoom = page.zoom();
+          changed();
+        }
+        clearTimeout(settle);
+        settle = setTimeout(function () {
+          settle = null;
+          Module._mordune_scale();
+        }, 250);
+      };
+      window.visualViewport.addEventListener('resize', pinched);
+      window.visualViewport.addEventListener('scroll', pinched);
     }
   },
 
@@ -125,5 +188,14 @@ mergeInto(LibraryManager.library, {
     again.focus();
   },
   web_viewport_width: function () { return window.innerWidth; },
-  web_viewport_height: function () { return window.innerHeight; }
+  web_viewport_height: function () { return window.innerHeight; },
+  web_device_pixel_ratio: function () { return window.devicePixelRatio || 1; },
+  web_pinch_zoom__deps: ['$page'],
+  web_pinch_zoom: function () { return page.zoom(); },
+  web_align_pictures__deps: ['$page'],
+  web_align_pictures: function () {
+    if (!page.moved) return;
+    page.moved = false;
+    page.pictures().forEach(function (p) { p.align(); });
+  }
 });

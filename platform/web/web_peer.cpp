@@ -41,6 +41,7 @@ bool WebPageEnded() { return gEnded; }
 void FinishWebEvent() {
     if (gEnded) return;
     ShowChangedPictures();
+    web_align_pictures();
     NameWebElements();
 }
 

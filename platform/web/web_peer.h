@@ -11,6 +11,7 @@
 #include "web_page.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -95,6 +96,9 @@ void RangeMoved(int id, int32_t value, bool released);
 bool WindowKey(Word key, TShiftState shift);
 // The viewport took a new size.
 void ViewportResized();
+// The browser's device pixel ratio or the page's pinch zoom changed: both
+// are read from the page.
+void ScreenScaleChangedOnPage();
 
 // The page has ended (終了): it shows its last words and takes no events.
 void EndWebPage();
@@ -105,6 +109,12 @@ bool WebPageEnded();
 void FinishWebEvent();
 // Sends every picture with changes not yet on the page (web_image.cpp).
 void ShowChangedPictures();
+// The CSS pixels that the largest picture covers, shown whole.
+double LargestPictureArea();
+// The bytes of the pictures' bitmaps, and those the pictures keep to send
+// their changes to the page.
+std::size_t PictureBitmapBytes();
+std::size_t PictureBufferBytes();
 // Names the elements of the main form's controls after their controls
 // (web_model_report.cpp).
 void NameWebElements();

@@ -8,10 +8,13 @@ mergeInto(LibraryManager.library, {
     // and placed in its parent.
     base: function (id, tag, display) {
       var peer = {id: id, el: document.createElement(tag), display: display};
+      // Either moves the pictures on the page (page.moved).
       peer.setVisible = function (visible) {
         peer.el.style.display = visible ? peer.display : 'none';
+        page.moved = true;
       };
       peer.setBounds = function (left, top, width, height) {
+        page.moved = true;
         var s = peer.el.style;
         s.left = left + 'px';
         s.top = top + 'px';
@@ -127,36 +130,72 @@ mergeInto(LibraryManager.library, {
     },
 
     // A picture: the control's area in its background colour, with a
-    // <canvas> at its corner holding the bitmap at the scale it is shown at.
-    // The mouse anywhere on the control is reported in its pixels.
+    // <canvas> at its corner holding the bitmap in its own pixels, each
+    // shown at `shown` CSS pixels. Where that makes one bitmap pixel one
+    // pixel of the screen (shown x device pixel ratio x pinch zoom = 1), the
+    // canvas is laid on whole device pixels and shown unfiltered; otherwise
+    // (a picture too small to be painted at its size, a pinch under way or
+    // beyond what is painted) the browser scales it smoothly. The canvas is
+    // sized and moved by a transform: the page lays boxes out in fractions
+    // of a CSS pixel, too coarse to land a canvas shown at 1/1.5 or 1/3 CSS
+    // pixel per pixel on whole device pixels. A bitmap a whole number of
+    // device pixels in size may reach beyond the control by a fraction of
+    // one: the control shows only what lies on it, as on the desktop. The
+    // mouse anywhere on the control is reported in its pixels.
     image: function (id) {
       var peer = peerKinds.base(id, 'div', 'block');
       var el = peer.el, canvas = document.createElement('canvas');
-      canvas.style.display = 'none';
+      el.style.overflow = 'hidden';
+      var s = canvas.style;
+      s.display = 'none';
+      s.transformOrigin = '0 0';
       el.appendChild(canvas);
       var picture = null;
-      var size = function () {
-        if (!picture) return;
-        canvas.style.width = (picture.width * picture.scale) + 'px';
-        canvas.style.height = (picture.height * picture.scale) + 'px';
-        // Shown unscaled where it fits, sharp on finer screens; scaled down
-        // to fit, smoothly, where not.
-        canvas.style.imageRendering = picture.scale < 1 ? 'auto' :
-                                      (window.devicePixelRatio !== 1 ? 'pixelated' : 'auto');
+      // Whether a pixel of the bitmap is a pixel of the screen.
+      var oneToOne = function () {
+        return !!picture && Math.abs(picture.shown * window.devicePixelRatio * page.zoom() - 1) < 1e-9;
       };
-      peer.setPicture = function (width, height, scale) {
-        picture = width > 0 && height > 0 ? {width: width, height: height, scale: scale} : null;
-        canvas.style.display = picture ? 'block' : 'none';
+      // The canvas at the picture's scale, moved by dx, dy CSS pixels.
+      var place = function (dx, dy) {
+        s.transform = (dx || dy ? 'translate(' + dx + 'px, ' + dy + 'px) ' : '') + 'scale(' + picture.shown + ')';
+      };
+      peer.show = function () {
+        if (!picture) return;
+        s.width = picture.width + 'px';
+        s.height = picture.height + 'px';
+        s.imageRendering = oneToOne() ? 'pixelated' : 'auto';
+        place(0, 0);
+      };
+      // Moves the canvas right and down by less than a device pixel from
+      // the control's corner, to the first whole pixel of the screen within
+      // the control. The page is drawn in its own coordinates at the
+      // screen's scale and then moved by the zoomed view's offset in whole
+      // device pixels, so the corner is placed on the page, not in the view.
+      peer.align = function () {
+        if (!picture) return;
+        place(0, 0);
+        if (!oneToOne() || !el.isConnected || s.display === 'none') return;
+        var r = canvas.getBoundingClientRect(), k = window.devicePixelRatio * page.zoom();
+        var x = (r.left + window.scrollX) * k, y = (r.top + window.scrollY) * k;
+        var off = function (at) { return Math.abs(Math.round(at) - at) < 1e-6 ? 0 : (Math.ceil(at) - at) / k; };
+        place(off(x), off(y));
+      };
+      peer.canvasBytes = function () { return picture ? 4 * canvas.width * canvas.height : 0; };
+      peer.setPicture = function (width, height, shown) {
+        picture = width > 0 && height > 0 ? {width: width, height: height, shown: shown} : null;
+        s.display = picture ? 'block' : 'none';
         if (picture && (canvas.width !== width || canvas.height !== height)) {
           canvas.width = width;
           canvas.height = height;
         }
-        size();
+        page.moved = true;
+        peer.show();
       };
       peer.setColor = function (color) { el.style.backgroundColor = color; };
       peer.putPixels = function (data, left, top) {
-        size();
-        canvas.getContext('2d').putImageData(data, left, top);
+        // The bitmap is opaque: the canvas needs no alpha to blend.
+        canvas.getContext('2d', {alpha: false}).putImageData(data, left, top);
+        return top + data.height >= canvas.height;
       };
       var at = function (e) {
         var r = el.getBoundingClientRect();
@@ -224,14 +263,17 @@ mergeInto(LibraryManager.library, {
   web_set_orientation__deps: ['$page'],
   web_set_orientation: function (id, orientation) { page.peer(id).setOrientation(UTF8ToString(orientation)); },
   web_set_picture__deps: ['$page'],
-  web_set_picture: function (id, width, height, scale) { page.peer(id).setPicture(width, height, scale); },
+  web_set_picture: function (id, width, height, shown) { page.peer(id).setPicture(width, height, shown); },
   web_put_pixels__deps: ['$page'],
   // rgba: the pixels of the bitmap's rectangle left..right, top..bottom, row
-  // by row, as the page's canvas takes them.
+  // by row, as the page's canvas takes them; read where they lie in the
+  // program's memory, not copied.
   web_put_pixels: function (id, rgba, left, top, right, bottom) {
     var w = right - left, h = bottom - top;
-    page.peer(id).putPixels(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h), left, top);
-    // When the first picture reached the page, for the start-up benchmark.
-    if (window.mordune_first_picture === undefined) window.mordune_first_picture = performance.now();
+    var last = page.peer(id).putPixels(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h),
+                                       left, top);
+    // When the first picture's last row reached the page, for the start-up
+    // benchmark.
+    if (last && window.mordune_first_picture === undefined) window.mordune_first_picture = performance.now();
   }
 });

@@ -36,20 +36,27 @@ PAGE_CASES = [
         if (before && document.activeElement !== before) before.focus();
         return faults;"""),
     # Every shown control sits where the model put it; a picture shows its
-    # bitmap at the model's scale from the control's corner.
+    # bitmap at the size the model asked for (its device pixels times the
+    # CSS pixels each is shown at) from the control's corner, moved right and
+    # down by less than a device pixel to lie on whole device pixels.
     ("bounds_as_model", """
         const faults = [], origin = document.querySelector('[data-kind=form]').getBoundingClientRect();
-        const check = (what, e, want) => {
+        // below, above: how far each of left, top, width and height may lie
+        // from what the model says.
+        const check = (what, e, want, below, above) => {
             const r = e.getBoundingClientRect(), got = [r.left - origin.left, r.top - origin.top, r.width, r.height];
-            // The page places boxes in 64ths of a pixel.
-            if (got.some((v, i) => Math.abs(v - want[i]) > 1 / 64))
-                faults.push(what + ' at ' + got.map(v => +v.toFixed(2)) + ', the model says ' + want);
+            if (got.some((v, i) => !(v - want[i] >= -below[i] && v - want[i] <= above[i])))
+                faults.push(what + ' at ' + got.map(v => +v.toFixed(3)) + ', the model says ' + want);
         };
+        // The page places boxes in 64ths of a pixel; a bitmap moves by less
+        // than a device pixel.
+        const box = 1 / 64, pixel = 1 / devicePixelRatio, size = 1e-3;
         for (const c of model.filter(c => c.shown)) {
-            check(c.name, el(c), c.bounds);
-            if (c.kind === 'image' && c.bitmap)
+            check(c.name, el(c), c.bounds, [box, box, box, box], [box, box, box, box]);
+            if (c.kind === 'image' && c.device)
                 check(c.name + "'s bitmap", el(c).querySelector('canvas'),
-                      [c.bounds[0], c.bounds[1], c.bitmap[0] * c.scale, c.bitmap[1] * c.scale]);
+                      [c.bounds[0], c.bounds[1], c.device[0] * c.shown, c.device[1] * c.shown],
+                      [box, box, size, size], [pixel, pixel, size, size]);
         }
         return faults;"""),
     # The caption's lines, their font size and line height as the model laid

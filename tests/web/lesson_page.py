@@ -5,6 +5,7 @@ panels' texts, the surface's pixels)."""
 import base64
 import functools
 import http.server
+import io
 import os
 import re
 import sys
@@ -67,14 +68,12 @@ def browser(profile):
 
 
 def surface_bitmap(driver):
-    """The surface canvas's pixels as an RGB image, and the text boxes drawn."""
-    width, height, data, boxes = driver.execute_script("""
-        const c = document.querySelector('canvas');
-        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-        let s = '';
-        for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
-        return [c.width, c.height, btoa(s), window.mordune_text_boxes || []];""")
-    return Image.frombytes("RGB", (width, height), base64.b64decode(data)), boxes
+    """The surface canvas's pixels, all of its backing store (the bitmap in
+    its device pixels), as an RGB image, and the text boxes drawn."""
+    data, boxes = driver.execute_script("""
+        return [document.querySelector('canvas').toDataURL('image/png').split(',')[1],
+                window.mordune_text_boxes || []];""")
+    return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB"), boxes
 
 
 def panel_texts(driver):

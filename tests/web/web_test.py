@@ -23,8 +23,10 @@ tree as at 1600 x 1000, and the backend contract (backend_contract.py:
 hidden controls neither drawn, hit, focusable nor heard; places, bevels and
 captions as the model says). A tablet is turned mid-lesson and back, and
 keeps its step. At two steps of each size the figure must be the desktop's
-as far as both bitmaps reach. Screenshots are kept: three steps at 1600 x 1000 and one
-(step 10, the longest hint) at each other size.
+painted at the same scale, as far as both bitmaps reach (where the program
+paints at no such scale, in the lesson's colours alone). Screenshots are
+kept: three steps at 1600 x 1000 and one (step 10, the longest hint) at each
+other size.
 
 Usage: web_test.py WEB_DIR DESKTOP_PROGRAM LESSON_TEXTS_H OUT_DIR
 """
@@ -36,8 +38,9 @@ import tempfile
 import time
 
 import backend_contract
-from lesson_page import (SPOKEN, STEP_TEXTS, browser, compare, lesson_texts, panel_texts, report, serve,
-                         surface_bitmap, wait_for_scene)
+from lesson_page import (LESSON_COLOURS, SPOKEN, STEP_TEXTS, browser, compare, lesson_texts, panel_texts, report,
+                         serve, surface_bitmap, wait_for_scene)
+from picture_checks import Desktop
 from PIL import Image
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -123,11 +126,14 @@ def check_step(driver, where, step, texts, touch, failures, screenshot=None, hea
         heard.setdefault(step, tree)
 
 
-def play_small_screen(driver, url, width, height, touch, texts, out_dir, desktop_dir, heard, failures):
+def play_small_screen(driver, url, width, height, touch, texts, out_dir, desktop, heard, failures):
     """One pass and the start of the next at a smaller screen, every step
     checked; a tablet in portrait is turned to landscape and back. At a few
-    steps the figure must be the desktop's, as far as both bitmaps reach:
-    however the page is laid out, the lesson draws the same picture."""
+    steps the figure must be the desktop's painted at the same scale (the
+    fit of the picture to its control), as far as both bitmaps reach:
+    however the page is laid out, the lesson draws the same picture; where
+    the program paints at no such scale, the figure is in the lesson's
+    colours alone."""
     set_viewport(driver, width, height, touch)
     driver.get(url)
     wait_for_scene(driver)
@@ -152,9 +158,15 @@ def play_small_screen(driver, url, width, height, touch, texts, out_dir, desktop
         check_step(driver, where, step, texts, touch, failures, screenshot, heard)
         if (pass_number, step) in PICTURE_STEPS:
             web, boxes = surface_bitmap(driver)
-            desktop = Image.open(os.path.join(desktop_dir, "pass%d-step%02d.png" % (pass_number, step)))
-            common = (0, 0, min(web.width, desktop.width), min(web.height, desktop.height))
-            compare(web.crop(common), desktop.crop(common), boxes, where, failures)
+            paint = [c for c in backend_contract.model(driver) if c["kind"] == "image" and c["shown"]][0]["paintScale"]
+            reference = desktop.picture(step, paint)
+            if reference is None:
+                strange = [c for n, c in web.getcolors(1 << 24) if c not in LESSON_COLOURS]
+                if strange:
+                    failures.append("%s: colours not the lesson's: %r" % (where, strange[:5]))
+            else:
+                common = (0, 0, min(web.width, reference.width), min(web.height, reference.height))
+                compare(web.crop(common), reference.crop(common), boxes, where, failures)
     if (width, height) == (820, 1180):
         # Turned: the other layout at once, the same step, the focus kept.
         step = SMALL_SCREEN_STEPS[-1][1]
@@ -193,6 +205,7 @@ def main():
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         subprocess.run([program, "--export-steps", desktop_dir], env=env, check=True, capture_output=True,
                        timeout=120)
+        desktop = Desktop(program, os.path.join(scratch, "scaled"))
         server = serve(web_dir)
         driver = browser(os.path.join(scratch, "profile"))
         try:
@@ -281,7 +294,7 @@ def main():
             if "終わりました" not in ended:
                 failures.append("終了 left the page as %r" % ended)
             for width, height, touch in SIZES:
-                play_small_screen(driver, url, width, height, touch, texts, out_dir, desktop_dir, heard, failures)
+                play_small_screen(driver, url, width, height, touch, texts, out_dir, desktop, heard, failures)
         finally:
             driver.quit()
             server.shutdown()
