@@ -171,7 +171,9 @@ def picture_faults(driver, desktop, step, labels, shot=None):
     fit, paint = m["scale"], m["paintScale"]
     screen, told = ratio * zoom, told_scale(m, ratio, zoom)
     want_paint = max(told * fit, LEAST_FIGURE_SCALE)
-    device = [math.ceil(m["bitmap"][0] * paint), math.ceil(m["bitmap"][1] * paint)]
+    # The canvas rounds a size up to whole device pixels, a product a
+    # rounding error above a whole number being that number.
+    device = [math.ceil(m["bitmap"][0] * paint - 1e-9), math.ceil(m["bitmap"][1] * paint - 1e-9)]
     if abs(m["screenScale"] - told) > 1e-6 * told or abs(paint - want_paint) > 1e-9 * want_paint:
         faults.append("painted at %r for a screen of %r (told %r, fit %r)" % (paint, screen, m["screenScale"], fit))
     if m["device"] != device or p["backing"] != device:
