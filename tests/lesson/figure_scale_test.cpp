@@ -8,7 +8,6 @@
 #include "form_main.h"
 #include "step_export.h"
 
-#include "application.h"
 #include "image.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +46,7 @@ std::map<uint32_t, int> BorderColours(const TBitmap& b) {
 class FigureScaleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application()->CreateForm(form_);
+        form_ = new TFormMain();
         form_->LayOutWithoutWindow(kExportWidth, kExportHeight);
     }
     void TearDown() override { delete form_; }
