@@ -83,13 +83,6 @@ TBitmap Resampled(const TBitmap& from, int32_t width, int32_t height) {
 // error above a whole number is that number.
 int32_t ScaledSize(int32_t size, double s) { return static_cast<int32_t>(std::ceil(size * s - 1e-9)); }
 
-TRect Union(const TRect& a, const TRect& b) {
-    if (a.Left >= a.Right || a.Top >= a.Bottom) return b;
-    if (b.Left >= b.Right || b.Top >= b.Bottom) return a;
-    return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-                 std::max(a.Bottom, b.Bottom)};
-}
-
 }  // namespace
 
 TCanvas::TCanvas(int32_t width, int32_t height, double scale)
@@ -169,7 +162,7 @@ void TCanvas::FillRect(const TRect& rect) {
                                                    : Paint(call);
         clearPixel_ = pixel;
         inked_ = TRect{};
-        if (OnChange && painted.Left < painted.Right && painted.Top < painted.Bottom) OnChange(painted);
+        if (OnChange && !painted.Empty()) OnChange(painted);
         Keep(std::move(call));
         return;
     }
@@ -277,8 +270,8 @@ TRect TCanvas::PaintText(const TDrawn& call) {
 }
 
 void TCanvas::Changed(const TRect& rect) {
-    if (rect.Left >= rect.Right || rect.Top >= rect.Bottom) return;
-    inked_ = Union(inked_, rect);
+    if (rect.Empty()) return;
+    inked_ = UnionRect(inked_, rect);
     if (OnChange) OnChange(rect);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Small value types shared by the canvas and the controls.
 
+#include <algorithm>
 #include <cstdint>
 
 struct TPoint {
@@ -20,7 +21,16 @@ struct TRect {
     bool operator==(const TRect&) const = default;
     int32_t Width() const { return Right - Left; }
     int32_t Height() const { return Bottom - Top; }
+    bool Empty() const { return Left >= Right || Top >= Bottom; }
 };
+
+// The smallest rectangle that holds both; an empty one adds nothing.
+inline TRect UnionRect(const TRect& a, const TRect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                 std::max(a.Bottom, b.Bottom)};
+}
 
 enum TPenStyle { psSolid, psDash, psDot, psClear };
 

@@ -37,12 +37,6 @@ void CollectTexts(TWinControl* parent, std::vector<TPanel*>& out) {
     }
 }
 
-TRect Union(const TRect& a, const TRect& b) {
-    if (a.Left >= a.Right) return b;
-    return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-                 std::max(a.Bottom, b.Bottom)};
-}
-
 // Gives a control bounds in its own parent from a rectangle in `ancestor`.
 void PlaceIn(TControl* control, const TWinControl* ancestor, const TRect& r) {
     TPoint origin{0, 0};
@@ -146,7 +140,7 @@ void TCompactLayout::PlaceButtons() {
         TRect cover{};
         for (const auto& [button, slot] : slots)
             for (const TControl* c = button; c; c = c->Parent())
-                if (c == holder) cover = Union(cover, slot);
+                if (c == holder) cover = UnionRect(cover, slot);
         PlaceIn(holder, bar_, cover);
     }
     for (const auto& [button, slot] : slots) PlaceIn(button, bar_, slot);

@@ -60,13 +60,9 @@ public:
         TellPicture();
     }
     void BitmapChanged(const TRect& r) override {
-        if (changed_.Left >= changed_.Right || changed_.Top >= changed_.Bottom) {
-            changed_ = r;
-            if (std::find(gChanged.begin(), gChanged.end(), this) == gChanged.end()) gChanged.push_back(this);
-        } else {
-            changed_ = TRect{std::min(changed_.Left, r.Left), std::min(changed_.Top, r.Top),
-                             std::max(changed_.Right, r.Right), std::max(changed_.Bottom, r.Bottom)};
-        }
+        if (changed_.Empty() && std::find(gChanged.begin(), gChanged.end(), this) == gChanged.end())
+            gChanged.push_back(this);
+        changed_ = UnionRect(changed_, r);
     }
     void SetBackground(TColor color) override { web_set_color(Id(), CssColor(color).c_str()); }
 

@@ -137,6 +137,7 @@ private:
 
 LRESULT FormPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND window = Handle();
+    if (ForwardNotification(message, wParam, lParam)) return 0;
     switch (message) {
     case WM_SIZE: Resized(wParam, LOWORD(lParam), HIWORD(lParam)); return 0;
     case WM_GETMINMAXINFO: {
@@ -155,11 +156,6 @@ LRESULT FormPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         PaintBuffered(window, reinterpret_cast<HDC>(wParam),
                       [this](HDC dc, const RECT& client) { FillSolid(dc, client, colour_); });
         return 0;
-    case WM_COMMAND:
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-        if (ForwardNotification(message, wParam, lParam)) return 0;
-        break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();

@@ -77,6 +77,7 @@ void PanelPeer::Paint(HDC dc, const RECT& client) const {
 }
 
 LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (ForwardNotification(message, wParam, lParam)) return 0;
     switch (message) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
@@ -86,11 +87,6 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
                           [peer](HDC dc, const RECT& client) { peer->Paint(dc, client); });
             return 0;
         }
-        break;
-    case WM_COMMAND:
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-        if (ForwardNotification(message, wParam, lParam)) return 0;
         break;
     }
     return DefWindowProcW(window, message, wParam, lParam);

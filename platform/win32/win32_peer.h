@@ -63,8 +63,8 @@ template <class Peer>
 Peer* PeerOfWindowAs(HWND window) {
     return dynamic_cast<Peer*>(PeerOfWindow(window));
 }
-// Forwards a parent's notification about a child to the child's peer;
-// returns true when it was one.
+// Forwards a parent's notification about a child (WM_COMMAND, WM_HSCROLL,
+// WM_VSCROLL) to the child's peer; returns true when the message was one.
 bool ForwardNotification(UINT message, WPARAM wParam, LPARAM lParam);
 // Every peer, for a change of the device scale.
 void ForEachPeer(void (*visit)(TWin32Window&));

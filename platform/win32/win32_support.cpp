@@ -64,13 +64,7 @@ namespace {
 // in, the parking window, wherever they are later put: it forwards their
 // notifications to their peers as their parents do.
 LRESULT CALLBACK ParkingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_COMMAND:
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-        if (ForwardNotification(message, wParam, lParam)) return 0;
-        break;
-    }
+    if (ForwardNotification(message, wParam, lParam)) return 0;
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
@@ -111,6 +105,7 @@ TWin32Window* PeerOfWindow(HWND window) {
 }
 
 bool ForwardNotification(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_COMMAND && message != WM_HSCROLL && message != WM_VSCROLL) return false;
     TWin32Window* peer = PeerOfWindow(reinterpret_cast<HWND>(lParam));
     if (!peer) return false;
     peer->Notified(message, wParam);

@@ -8,11 +8,9 @@
 #include <gtest/gtest.h>
 
 // After the model's headers: Windows' define the VK_ names as macros.
-#include <windows.h>
+#include "win32/win32_windows.h"
 
 namespace {
-
-HWND WindowOf(const TControl& c) { return static_cast<HWND>(Win32Window(&c)); }
 
 TEST(Win32FocusTest, HidingTheFocusedButtonGivesTheFocusToTheForm) {
     TTestForm form;

@@ -19,22 +19,9 @@
 #include <vector>
 
 // After the model's headers: Windows' define the VK_ names as macros.
-#include <windows.h>
+#include "win32/win32_windows.h"
 
 namespace {
-
-HWND WindowOf(const TControl& c) { return static_cast<HWND>(Win32Window(&c)); }
-
-void ProcessMessages() {
-    MSG msg;
-    for (int round = 0; round < 3; ++round) {
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(20);
-    }
-}
 
 // The system moving the form's window to a screen of the given dpi, where
 // it keeps its place.

@@ -15,12 +15,10 @@
 #include <vector>
 
 // After the model's headers: Windows' define the VK_ names as macros.
-#include <windows.h>
+#include "win32/win32_windows.h"
 #include <commctrl.h>
 
 namespace {
-
-HWND WindowOf(const TControl& c) { return static_cast<HWND>(Win32Window(&c)); }
 
 // What the system sends a bar's parent when the user scrolls the bar.
 void Notify(const TControl& bar, UINT message, WORD code) {
