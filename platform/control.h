@@ -140,6 +140,12 @@ public:
     // shown: 1, 1.25, 2, ... as its form's window reports it.
     double ScreenScale() const { return screenScale_; }
 
+    // A caption inside now takes another height: passed up to the form,
+    // whose layout may size panels by their captions.
+    virtual void CaptionHeightChanged() {
+        if (Parent()) Parent()->CaptionHeightChanged();
+    }
+
     const std::vector<TControl*>& Controls() const { return children_; }
 
     // The area children are laid out in, inside borders and bevels.

@@ -15,11 +15,6 @@ TForm::TForm() : TWinControl(nullptr, Backend().CreateFormPeer(*this)) {
 
 TFormPeer& TForm::Window() const { return static_cast<TFormPeer&>(*Peer()); }
 
-TForm* FormOf(TControl* control) {
-    while (control && control->Parent()) control = control->Parent();
-    return dynamic_cast<TForm*>(control);
-}
-
 TForm::~TForm() = default;
 
 void TForm::SetCaption(const std::string& caption) {

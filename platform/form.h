@@ -38,9 +38,9 @@ public:
 
     // The layout the form took at its present size.
     TLayoutPolicy LayoutPolicy() const { return compact_.Active() ? lpCompact : lpDesigned; }
-    // Called by a panel whose caption now takes another height: a layout
-    // that sizes panels by their captions follows it.
-    void CaptionHeightChanged();
+    // A panel's caption now takes another height: a layout that sizes
+    // panels by their captions follows it.
+    void CaptionHeightChanged() override;
 
     // The size of the client area in the normal window state.
     void SetClientSize(int32_t width, int32_t height);
@@ -142,6 +142,3 @@ private:
     std::map<std::string, TKeyEvent> keyMethods_;
     std::map<std::string, TScrollEvent> scrollMethods_;
 };
-
-// The form that holds a control, or null.
-TForm* FormOf(TControl* control);

@@ -1,7 +1,6 @@
 #include "panel.h"
 
 #include "backend.h"
-#include "form.h"
 
 #include <algorithm>
 
@@ -48,7 +47,7 @@ void TPanel::FitCaption() {
     PanelPeer().SetCaption(captionLayout_);
     // A layout that sizes panels by their captions follows the new height.
     if (heightChanged)
-        if (TForm* form = FormOf(this)) form->CaptionHeightChanged();
+        CaptionHeightChanged();
 }
 
 void TPanel::UpdateLook() {
