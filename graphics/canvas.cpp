@@ -116,9 +116,14 @@ void TCanvas::SetScale(double s) {
             ++call;
         }
         bitmap_ = TBitmap(w, h, clearPixel_);
-        for (; call != drawn_.end(); ++call) Paint(*call);
+        inked_.Reset();
+        for (; call != drawn_.end(); ++call) inked_.Add(Paint(*call));
     }
-    Changed(TRect{0, 0, bitmap_.Width(), bitmap_.Height()});
+    if (overflowed_) {
+        inked_.Reset();
+        inked_.Add(TRect{0, 0, bitmap_.Width(), bitmap_.Height()});
+    }
+    if (OnChange) OnChange(TRect{0, 0, bitmap_.Width(), bitmap_.Height()});
 }
 
 void TCanvas::Keep(TDrawn call) {
@@ -158,10 +163,10 @@ void TCanvas::FillRect(const TRect& rect) {
         drawn_.clear();
         overflowed_ = false;
         const uint32_t pixel = ColorToPixel(Brush.Color);
-        const TRect painted = pixel == clearPixel_ ? FillRectWithBrush(bitmap_, inked_, PaintOf(Brush, scale_))
+        const TRect painted = pixel == clearPixel_ ? inked_.Fill(bitmap_, PaintOf(Brush, scale_))
                                                    : Paint(call);
         clearPixel_ = pixel;
-        inked_ = TRect{};
+        inked_.Reset();
         if (OnChange && !painted.Empty()) OnChange(painted);
         Keep(std::move(call));
         return;
@@ -271,7 +276,7 @@ TRect TCanvas::PaintText(const TDrawn& call) {
 
 void TCanvas::Changed(const TRect& rect) {
     if (rect.Empty()) return;
-    inked_ = UnionRect(inked_, rect);
+    inked_.Add(rect);
     if (OnChange) OnChange(rect);
 }
 

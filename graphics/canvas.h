@@ -19,6 +19,7 @@
 #include "bitmap.h"
 #include "colors.h"
 #include "graphics_types.h"
+#include "inked_area.h"
 
 #include <functional>
 #include <string>
@@ -161,9 +162,9 @@ private:
     std::vector<TDrawn> drawn_;
     // More was drawn since the last whole clear than is kept.
     bool overflowed_ = false;
-    // What the last whole clear left (its pixel) and the bitmap rectangle
-    // painted since: a clear in the same colour repaints only that.
+    // What the last whole clear left (its pixel) and the bitmap rectangles
+    // painted since: a clear in the same colour repaints only those.
     uint32_t clearPixel_;
-    TRect inked_;
+    TInkedArea inked_;
     TCanvasCallLog* log_ = nullptr;
 };
