@@ -3,6 +3,7 @@
 // exists, so that --help and --version work without a display.
 #include "application.h"
 #include "form_main.h"
+#include "lesson_language.h"
 #include "native_backend.h"
 #include "step_export.h"
 #if MORDUNE_PDF_HANDOUT
@@ -22,7 +23,7 @@ namespace {
 
 // The handout is written by the desktop program only.
 #if MORDUNE_PDF_HANDOUT
-#define MORDUNE_USAGE_PDF "       mordune --export-pdf FILE\n"
+#define MORDUNE_USAGE_PDF "       mordune --export-pdf FILE [--lang ja|en]\n"
 #define MORDUNE_OPTION_PDF                                                               \
     "  --export-pdf FILE        write a handout of one pass through the lesson to FILE\n" \
     "  --export-pdf=FILE        as a PDF: one A4 landscape page per step with its\n"      \
@@ -34,7 +35,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: mordune [-h | --help | -V | --version]\n"
-    "       mordune --export-steps DIR [--scale S]\n"
+    "       mordune [--lang ja|en]\n"
+    "       mordune --export-steps DIR [--scale S] [--lang ja|en]\n"
     MORDUNE_USAGE_PDF
     "Opens the geometry lesson \"「Kelvaro」プログラムのための予備知識\" in one window.\n"
     "Enter or a click on 次へ plays the next scene; 終了 ends the program.\n"
@@ -49,6 +51,10 @@ constexpr const char* kUsage =
     "                           shows them: a number from 1 (the default) to 4,\n"
     "                           such as 1.5 or 2\n"
     MORDUNE_OPTION_PDF
+    "  --lang ja|en, --lang=L   show the lesson, its pictures and its handout in\n"
+    "                           Japanese (ja) or English (en); without it, in the\n"
+    "                           system's preferred language where that is one of\n"
+    "                           them, else in Japanese\n"
     "\n"
     "A missing folder for the files written is created. A file that cannot be\n"
     "written ends the program with exit code 1; a wrong argument with code 2.\n";
@@ -64,11 +70,12 @@ struct CommandLine {
     int exitCode = 0;
     std::string path;    // the folder or file an export writes
     double scale = 1.0;  // the pictures' device scale
+    std::optional<TLanguage> language;  // as asked with --lang
 };
 
 CommandLine UsageError(const std::string& what, std::string_view arg) {
     std::fprintf(stderr, "mordune: %s '%.*s'\n%s", what.c_str(), static_cast<int>(arg.size()), arg.data(), kUsage);
-    return {TAction::Exit, 2, {}};
+    return {TAction::Exit, 2, {}, 1.0, {}};
 }
 
 // A scale written as a plain decimal number (2, 1.5) within the pictures'
@@ -98,34 +105,50 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     const std::string_view first = argv[1];
     if (first == "--help" || first == "-h") {
         std::fputs(kUsage, stdout);
-        return {TAction::Exit, 0, {}};
+        return {TAction::Exit, 0, {}, 1.0, {}};
     }
     if (first == "--version" || first == "-V") {
         std::printf("mordune %s\n", MORDUNE_VERSION);
-        return {TAction::Exit, 0, {}};
+        return {TAction::Exit, 0, {}, 1.0, {}};
     }
-    // The scale may stand before or after the export it goes with: it is
-    // taken out, with its number, and the rest read as without it.
-    constexpr std::string_view kScale = "--scale";
+    // The scale and the language may stand anywhere: each is taken out,
+    // with its value, and the rest read as without them.
+    constexpr std::string_view kScale = "--scale", kLang = "--lang";
     std::optional<double> scale;
+    std::optional<TLanguage> language;
     std::string_view scaleOption;
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const bool joined = arg.starts_with(kScale) && arg.substr(kScale.size()).starts_with('=');
-        if (arg != kScale && !joined) {
+        const auto option = [&arg](std::string_view name) {
+            return arg == name || (arg.starts_with(name) && arg.substr(name.size()).starts_with('='));
+        };
+        const std::string_view name = option(kScale) ? kScale : option(kLang) ? kLang : std::string_view();
+        if (name.empty()) {
             args.push_back(arg);
             continue;
         }
+        const bool joined = arg.size() > name.size();
+        const std::string_view value = joined ? arg.substr(name.size() + 1)
+                                       : i + 1 < argc ? std::string_view(argv[++i]) : std::string_view();
+        if (name == kLang) {
+            if (language) return UsageError("--lang is given twice", arg);
+            if (value != "ja" && value != "en") return UsageError("--lang needs ja (Japanese) or en (English), not", value);
+            language = value == "en" ? TLanguage::English : TLanguage::Japanese;
+            continue;
+        }
         if (scale) return UsageError("--scale is given twice", arg);
-        const std::string_view number = joined ? arg.substr(kScale.size() + 1)
-                                        : i + 1 < argc ? std::string_view(argv[++i]) : std::string_view();
-        if (number.empty()) return UsageError("--scale needs a number from 1 to 4", arg);
-        scale = ReadScale(number);
-        if (!scale) return UsageError("--scale needs a number from 1 to 4, not", number);
+        if (value.empty()) return UsageError("--scale needs a number from 1 to 4", arg);
+        scale = ReadScale(value);
+        if (!scale) return UsageError("--scale needs a number from 1 to 4, not", value);
         scaleOption = arg;
     }
-    if (args.empty()) return UsageError("--scale goes with --export-steps", scaleOption);
+    if (args.empty()) {
+        if (scale) return UsageError("--scale goes with --export-steps", scaleOption);
+        CommandLine lesson;
+        lesson.language = language;
+        return lesson;
+    }
     const std::string_view arg = args.front();
     const int count = static_cast<int>(args.size());
     for (const Export& e : kExports) {
@@ -139,7 +162,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
             return UsageError(std::string(e.option) + " needs " + e.needs + " and nothing else", arg);
         if (scale && e.action != TAction::ExportSteps)
             return UsageError("--scale goes with --export-steps", scaleOption);
-        return {e.action, 0, std::string(path), scale.value_or(1.0)};
+        return {e.action, 0, std::string(path), scale.value_or(1.0), language};
     }
     return UsageError(arg.starts_with('-') ? "unknown option" : "unexpected argument", arg);
 }
@@ -168,6 +191,7 @@ int main(int argc, char** argv) {
     // The backend outlives the application object and every form.
     TNativeBackend backend;
     SetBackend(&backend);
+    UseLessonLanguage(commandLine.language);
     TApplication application(argc, argv);
     switch (commandLine.action) {
     case TAction::ExportSteps:

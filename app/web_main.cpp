@@ -2,11 +2,13 @@
 // the main form, which live as long as the page. The browser runs the events.
 #include "application.h"
 #include "form_main.h"
+#include "lesson_language.h"
 #include "web_backend.h"
 
 int main(int argc, char** argv) {
     static TWebBackend backend;
     SetBackend(&backend);
+    UseLessonLanguage(std::nullopt);
     static int arguments = argc;
     auto* application = new TApplication(arguments, argv);
     application->Initialize();

@@ -3,6 +3,7 @@
 #include "backend.h"
 #include "errors.h"
 #include "step_export.h"
+#include "translation.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ void WriteHandout(TFormMain& form, THandoutWriter& writer) {
         writer.TextLine(form.PanelHint->Caption(), AtHandoutScale(form.PanelHint->Font()));
         writer.Figure(figure);
         writer.Footer(form.Caption(),
-                      "ステップ " + std::to_string(step + 1) + " / " + std::to_string(kStepsPerPass), footerFont);
+                      FillIn(Translate("ステップ %1 / %2"), {std::to_string(step + 1), std::to_string(kStepsPerPass)}),
+                      footerFont);
     }
     writer.Finish();
 }

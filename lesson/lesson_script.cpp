@@ -6,6 +6,7 @@
 
 #include "checked_math.h"
 #include "lesson_texts.h"
+#include "translation.h"
 
 void TFormMain::ButtonNextClick(TObject*) {
     ButtonNext->Tag = checked::Add(ButtonNext->Tag, 1);
@@ -24,7 +25,7 @@ void TFormMain::ButtonNextClick(TObject*) {
     default:
         // The closing step; any value outside the script lands here too.
         ButtonNext->Tag = 0;
-        PanelHint->SetCaption(texts::kClosing);
+        PanelHint->SetCaption(Translate(texts::kClosing));
         return;
     }
     DescribeFigure(ButtonNext->Tag - 1);
@@ -32,7 +33,7 @@ void TFormMain::ButtonNextClick(TObject*) {
 
 // Tells screen readers what the scene's figure shows.
 void TFormMain::DescribeFigure(int32_t scene) {
-    FImage->SetAccessibleDescription(texts::kFigureDescriptions[scene]);
+    FImage->SetAccessibleDescription(Translate(texts::kFigureDescriptions[scene]));
 }
 
 void TFormMain::RedHatch() {

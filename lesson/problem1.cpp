@@ -4,6 +4,7 @@
 #include "form_main.h"
 
 #include "lesson_texts.h"
+#include "translation.h"
 
 void TFormMain::DrawFigure1() {
     FImage->SetPenColor(clBlack);
@@ -21,7 +22,7 @@ void TFormMain::DrawFigure1() {
 }
 
 void TFormMain::ShowProblem1() {
-    PanelToi->SetCaption(texts::kProblem1);
+    PanelToi->SetCaption(Translate(texts::kProblem1));
     PanelHint->SetCaption("");
     FImage->SetFontStyle(fsBold);
 
@@ -54,7 +55,7 @@ void TFormMain::DrawFigure1Pair(int32_t x, int32_t y, const std::vector<TRealPoi
 }
 
 void TFormMain::ShowHint1() {
-    PanelHint->SetCaption(texts::kHint1);
+    PanelHint->SetCaption(Translate(texts::kHint1));
     // The three pairs of triangles that a diagonal halves.
     DrawFigure1Pair(150, 350, {PtA, PtB, PtD}, {PtB, PtC, PtD});
     DrawFigure1Pair(400, 350, {PtI, PtE, PtB}, {PtI, PtH, PtB});
@@ -62,7 +63,7 @@ void TFormMain::ShowHint1() {
 }
 
 void TFormMain::ShowConclusion1() {
-    PanelHint->SetCaption(texts::kConclusion1);
+    PanelHint->SetCaption(Translate(texts::kConclusion1));
     // The two pairs of rectangles of equal area.
     DrawFigure1Pair(150, 550, {PtA, PtE, PtI, PtG}, {PtI, PtH, PtC, PtF});
     DrawFigure1Pair(400, 550, {PtA, PtB, PtH, PtG}, {PtB, PtC, PtF, PtE});

@@ -4,6 +4,7 @@
 #include "form_main.h"
 
 #include "lesson_texts.h"
+#include "translation.h"
 
 void TFormMain::DrawFigure2() {
     FImage->SetPenWidth(3);
@@ -15,7 +16,7 @@ void TFormMain::DrawFigure2() {
 }
 
 void TFormMain::ShowProblem2() {
-    PanelToi->SetCaption(texts::kProblem2);
+    PanelToi->SetCaption(Translate(texts::kProblem2));
     PanelHint->SetCaption("");
     SetCorners(2, 5.7, 4, 1);
     FImage->Clear();
@@ -24,14 +25,14 @@ void TFormMain::ShowProblem2() {
 }
 
 void TFormMain::ShowImpossible2() {
-    PanelHint->SetCaption(texts::kImpossible2);
+    PanelHint->SetCaption(Translate(texts::kImpossible2));
     FImage->Clear();
     FImage->SetOrigin(400, 350);
     DrawFigure2();
 }
 
 void TFormMain::ShowRevised2() {
-    PanelHint->SetCaption(texts::kRevised2);
+    PanelHint->SetCaption(Translate(texts::kRevised2));
     FImage->Clear();
     struct System {
         int32_t x, y;
@@ -54,7 +55,7 @@ void TFormMain::ShowRevised2() {
 }
 
 void TFormMain::ShowAnswer2() {
-    PanelHint->SetCaption(texts::kAnswer2);
+    PanelHint->SetCaption(Translate(texts::kAnswer2));
     // The pen stays as the last figure left it: red, 3 pixels.
     FImage->SetBrushColor(clRed);
     FImage->SetBrushStyle(bsFDiagonal);

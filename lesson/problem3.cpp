@@ -4,6 +4,7 @@
 #include "form_main.h"
 
 #include "lesson_texts.h"
+#include "translation.h"
 
 void TFormMain::DrawFigure3() {
     FImage->SetPenColor(clBlack);
@@ -33,7 +34,7 @@ void TFormMain::ConstructPQ3(double k) {
 }
 
 void TFormMain::ShowProblem3() {
-    PanelToi->SetCaption(texts::kProblem3);
+    PanelToi->SetCaption(Translate(texts::kProblem3));
     PanelHint->SetCaption("");
     SetCorners(2, 6.3, 5, 2);
     FImage->Clear();
@@ -59,7 +60,7 @@ void TFormMain::ShowProblem3() {
 }
 
 void TFormMain::ShowHint3() {
-    PanelHint->SetCaption(texts::kHint3);
+    PanelHint->SetCaption(Translate(texts::kHint3));
     FImage->SetPenWidth(2);
 
     ConstructGH3(2);
@@ -83,7 +84,7 @@ void TFormMain::ShowHint3() {
 }
 
 void TFormMain::ShowCaseLarge3() {
-    PanelHint->SetCaption(texts::kCaseLarge3);
+    PanelHint->SetCaption(Translate(texts::kCaseLarge3));
     ConstructPQ3(2);
     FImage->SetOrigin(150, 450);
     BlueHatch();
@@ -94,7 +95,7 @@ void TFormMain::ShowCaseLarge3() {
 }
 
 void TFormMain::ShowCaseSmall3() {
-    PanelHint->SetCaption(texts::kCaseSmall3);
+    PanelHint->SetCaption(Translate(texts::kCaseSmall3));
     ConstructPQ3(4);
     FImage->SetOrigin(650, 450);
     FImage->SetPenColor(clBlack);

@@ -8,11 +8,12 @@
 #include "checked_math.h"
 #include "figure_extent.h"
 #include "lesson_texts.h"
+#include "translation.h"
 
 void TFormMain::FormResize(TObject*) {
     if (!FImage) {
         FImage = new TMyImage(PanelImage, kFigureExtent);
-        FImage->SetAccessibleName(texts::kFigureName);
+        FImage->SetAccessibleName(Translate(texts::kFigureName));
         FImage->Clear();
         FImage->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int32_t x, int32_t y) {
             ImageMouseDown(s, b, sh, x, y);

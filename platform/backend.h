@@ -7,9 +7,11 @@
 
 #include "file_service.h"
 #include "peer.h"
+#include "translation.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TForm;
 class TPanel;
@@ -31,6 +33,12 @@ public:
     virtual void ShowError(const std::string& message) = 0;
     // The screen area a window may take.
     virtual TRect ScreenArea() const = 0;
+    // The languages the user's system prefers, most preferred first, as
+    // tags ("en-US", "ja_JP.UTF-8"); empty when it says none.
+    virtual std::vector<std::string> PreferredLanguages() const = 0;
+    // The language the program's texts are shown in, once chosen; a
+    // backend tells whoever reads the window (screen readers, the browser).
+    virtual void LanguageChosen(TLanguage) {}
 
     // The peers, one kind each. A peer reports its control's input through
     // the control's own operations.

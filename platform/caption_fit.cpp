@@ -37,6 +37,16 @@ bool ClosesLine(const std::string& c) {
     return std::find(std::begin(kClosing), std::end(kClosing), c) != std::end(kClosing);
 }
 
+// Kana, kanji and full-width forms: text with any of them is set as
+// Japanese, which may break between any two characters; text without them
+// (English) breaks between words only.
+bool IsJapanese(const std::string& c) {
+    if (c.size() != 3) return false;
+    const unsigned code = (static_cast<unsigned char>(c[0]) & 0x0Fu) << 12 | (static_cast<unsigned char>(c[1]) & 0x3Fu) << 6 |
+                          (static_cast<unsigned char>(c[2]) & 0x3Fu);
+    return (code >= 0x3040 && code <= 0x30FF) || (code >= 0x4E00 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
+}
+
 std::string Join(const std::vector<std::string>& chars, std::size_t from, std::size_t to) {
     std::string s;
     for (std::size_t i = from; i < to; ++i) s += chars[i];
@@ -46,10 +56,14 @@ std::string Join(const std::vector<std::string>& chars, std::size_t from, std::s
 // Breaks the characters into lines no wider than `width`. A line ends
 // after a run of spaces where there is one in its later half, else before
 // the character that would not fit, keeping closing marks with the
-// character before them. Spaces at a break are dropped; the caption's own
-// leading spaces, which place its text under the figure, are kept.
+// character before them. Text that is not Japanese ends a line after its
+// last space that fits, wherever it is, and cuts a word only when the word
+// alone is wider than the line. Spaces at a break are dropped; the
+// caption's own leading spaces, which place its text under the figure, are
+// kept.
 std::vector<std::string> Wrap(const std::vector<std::string>& chars, const TFont& font, int32_t width) {
     TTextRasterizer& text = TextRasterizer();
+    const bool words = std::none_of(chars.begin(), chars.end(), IsJapanese);
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < chars.size()) {
@@ -61,11 +75,24 @@ std::vector<std::string> Wrap(const std::vector<std::string>& chars, const TFont
         while (end < chars.size() && text.Width(font, Join(chars, start, end + 1)) <= width) ++end;
         if (end < chars.size()) {
             std::size_t cut = end;
-            for (std::size_t i = end; i > start + (end - start) / 2; --i)
-                if (IsSpace(chars[i - 1])) {
-                    cut = i;
-                    break;
-                }
+            if (words) {
+                // After the last space that follows a word on the line.
+                const auto word = std::find_if_not(chars.begin() + static_cast<std::ptrdiff_t>(start),
+                                                   chars.begin() + static_cast<std::ptrdiff_t>(end), IsSpace);
+                const std::size_t first = static_cast<std::size_t>(word - chars.begin());
+                if (!IsSpace(chars[end]))
+                    for (std::size_t i = end; i > first + 1; --i)
+                        if (IsSpace(chars[i - 1])) {
+                            cut = i;
+                            break;
+                        }
+            } else {
+                for (std::size_t i = end; i > start + (end - start) / 2; --i)
+                    if (IsSpace(chars[i - 1])) {
+                        cut = i;
+                        break;
+                    }
+            }
             if (cut == end)
                 while (cut > start + 1 && ClosesLine(chars[cut])) --cut;
             end = cut;

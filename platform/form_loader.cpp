@@ -6,6 +6,7 @@
 #include "image.h"
 #include "panel.h"
 #include "ranged_control.h"
+#include "translation.h"
 
 
 #include <cctype>
@@ -253,7 +254,7 @@ private:
         if (auto* f = dynamic_cast<TForm*>(&c)) return SetForm(*f, prop, v, line);
         if (auto* p = dynamic_cast<TPanel*>(&c)) return SetPanel(*p, prop, v, line);
         if (auto* b = dynamic_cast<TButton*>(&c)) {
-            if (prop == "Caption") return b->SetCaption(Str(v, line));
+            if (prop == "Caption") return b->SetCaption(Translate(Str(v, line)));
         }
         if (auto* t = dynamic_cast<TTrackBar*>(&c)) return SetTrackBar(*t, prop, v, line);
         if (auto* s = dynamic_cast<TScrollBar*>(&c)) return SetScrollBar(*s, prop, v, line);
@@ -261,7 +262,7 @@ private:
     }
 
     void SetForm(TForm& f, const std::string& prop, const Value& v, int line) {
-        if (prop == "Caption") return f.SetCaption(Str(v, line));
+        if (prop == "Caption") return f.SetCaption(Translate(Str(v, line)));
         if (prop == "Color") return f.SetColor(Color(v, line));
         if (prop == "ClientWidth") return f.SetClientSize(Int(v, line), f.DesignClientHeight());
         if (prop == "ClientHeight") return f.SetClientSize(f.DesignClientWidth(), Int(v, line));
@@ -281,7 +282,7 @@ private:
     void SetPanel(TPanel& p, const std::string& prop, const Value& v, int line) {
         const std::map<std::string, TBevelCut> bevels{
             {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}};
-        if (prop == "Caption") return p.SetCaption(Str(v, line));
+        if (prop == "Caption") return p.SetCaption(Translate(Str(v, line)));
         if (prop == "Color") return p.SetColor(Color(v, line));
         if (prop == "BevelOuter") return p.SetBevelOuter(Enum(v, bevels, line));
         if (prop == "BevelInner") return p.SetBevelInner(Enum(v, bevels, line));

@@ -4,7 +4,7 @@
 # Usage: tools/build-web.sh [cmake --build arguments...]
 set -e
 cd "$(dirname "$0")/.."
-tools/ensure-packages.sh emscripten node-acorn libstb-dev
+tools/ensure-packages.sh emscripten node-acorn libstb-dev gettext
 # Emscripten's JavaScript tools need Debian's node modules (acorn) also when
 # another node comes first on the path.
 if [ -d /usr/share/nodejs ]; then

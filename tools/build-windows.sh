@@ -5,7 +5,7 @@
 # Usage: tools/build-windows.sh [cmake --build arguments...]
 set -e
 cd "$(dirname "$0")/.."
-tools/ensure-packages.sh g++-mingw-w64-x86-64-posix googletest wixl libstb-dev
+tools/ensure-packages.sh g++-mingw-w64-x86-64-posix googletest wixl libstb-dev gettext
 gen=""
 if [ ! -f build-windows/CMakeCache.txt ] && command -v ninja >/dev/null 2>&1; then
   gen="-G Ninja"

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -131,6 +132,36 @@ TRect TQtBackend::ScreenArea() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect r = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     return TRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+// As gettext reads them: the locale of messages is the first of LC_ALL,
+// LC_MESSAGES and LANG that is set; LANGUAGE, a list separated by colons,
+// comes before it unless that locale is C or POSIX.
+std::vector<std::string> TQtBackend::PreferredLanguages() const {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    std::string locale = variable("LC_ALL");
+    if (locale.empty()) locale = variable("LC_MESSAGES");
+    if (locale.empty()) locale = variable("LANG");
+    std::vector<std::string> tags;
+    const bool plain = locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.");
+    if (!plain) {
+        const std::string list = variable("LANGUAGE");
+        for (std::size_t start = 0; start < list.size();) {
+            const std::size_t end = std::min(list.find(':', start), list.size());
+            if (end > start) tags.push_back(list.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    if (!locale.empty()) tags.push_back(locale);
+    return tags;
+}
+
+// Screen readers learn the window's language from the default locale.
+void TQtBackend::LanguageChosen(TLanguage language) {
+    QLocale::setDefault(QLocale(language == TLanguage::English ? QLocale::English : QLocale::Japanese));
 }
 
 std::unique_ptr<TFormPeer> TQtBackend::CreateFormPeer(TForm& form) { return MakeQtFormPeer(form); }

@@ -4,7 +4,9 @@
 
 #include "web_backend.h"
 
+#include "translation.h"
 #include "web_files.h"
+#include "web_page.h"
 #include "web_peer.h"
 
 TWebBackend::TWebBackend() : files_(std::make_unique<TWebFiles>()) {}
@@ -21,12 +23,28 @@ int TWebBackend::Run() {
 
 void TWebBackend::Terminate() {
     EndWebPage();
-    web_close();
 }
 
 void TWebBackend::ShowError(const std::string& message) { web_show_error(message.c_str()); }
 
 TRect TWebBackend::ScreenArea() const { return TRect{0, 0, web_viewport_width(), web_viewport_height()}; }
+
+void TWebBackend::LanguageChosen(TLanguage language) { web_set_language(LanguageCode(language)); }
+
+// The page's address may ask for a language (?lang=en); one the lesson does
+// not speak is ignored. Then the browser's languages, in its order.
+std::vector<std::string> TWebBackend::PreferredLanguages() const {
+    std::vector<std::string> tags;
+    char buffer[512] = {};
+    web_preferred_languages(buffer, sizeof buffer);
+    const std::string list = buffer;
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        if (end > start) tags.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return tags;
+}
 
 std::unique_ptr<TFormPeer> TWebBackend::CreateFormPeer(TForm& form) { return MakeWebFormPeer(form); }
 

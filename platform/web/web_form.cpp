@@ -57,7 +57,6 @@ public:
     void Activate() override {}
     void Close() override {
         EndWebPage();
-        web_close();
     }
     void SetMinimumSize(int32_t, int32_t) override {}
 

@@ -47,7 +47,15 @@ void web_set_role(int id, const char* role);
 void web_set_label(int id, const char* label);
 void web_set_description(int id, const char* description);
 void web_show_error(const char* message);
-void web_close();
+// The page after the lesson: its line, its button's caption, its title.
+void web_close(const char* text, const char* again, const char* title);
+// The page's language (?lang=ja or ?lang=en), when it asks for one, then the
+// browser's languages, separated by commas, into `out` (at most `size`
+// bytes with the ending zero).
+void web_preferred_languages(char* out, int size);
+// The language of the page's texts, for screen readers and the browser
+// ("ja" or "en").
+void web_set_language(const char* code);
 int web_viewport_width();
 int web_viewport_height();
 // The browser's device pixels per CSS pixel, and the pinch zoom of the page

@@ -174,19 +174,29 @@ mergeInto(LibraryManager.library, {
   // The lesson has ended and the program takes no more events: the page
   // says so and offers to start again from the first step, by loading the
   // page anew (kept by the service worker, this works offline too).
-  web_close: function () {
+  web_close: function (line, againText, title) {
     var ended = document.createElement('main');
     ended.id = 'ended';
     var text = document.createElement('p');
-    text.textContent = '学習は終わりました。';
+    text.textContent = UTF8ToString(line);
     var again = document.createElement('button');
-    again.textContent = 'もう一度';
+    again.textContent = UTF8ToString(againText);
     again.addEventListener('click', function () { location.reload(); });
     ended.append(text, again);
     document.body.replaceChildren(ended);
-    document.title = '終了';
+    document.title = UTF8ToString(title);
     again.focus();
   },
+  web_preferred_languages: function (out, size) {
+    var tags = [];
+    var asked = new URLSearchParams(location.search).get('lang');
+    if (asked === 'ja' || asked === 'en') tags.push(asked);
+    var browser = navigator.languages && navigator.languages.length ? navigator.languages
+                  : [navigator.language || ''];
+    for (var i = 0; i < browser.length; i++) tags.push(String(browser[i]).replace(/,/g, ''));
+    stringToUTF8(tags.join(','), out, size);
+  },
+  web_set_language: function (code) { document.documentElement.lang = UTF8ToString(code); },
   web_viewport_width: function () { return window.innerWidth; },
   web_viewport_height: function () { return window.innerHeight; },
   web_device_pixel_ratio: function () { return window.devicePixelRatio || 1; },

@@ -4,6 +4,8 @@
 #include "web_peer.h"
 
 #include "colors.h"
+#include "translation.h"
+#include "web_page.h"
 
 #include <cstdio>
 #include <map>
@@ -34,7 +36,12 @@ TWebElement* WebElement(int id) {
 
 const TWebElement* WebElementOf(const TControlPeer* peer) { return dynamic_cast<const TWebElement*>(peer); }
 
-void EndWebPage() { gEnded = true; }
+void EndWebPage() {
+    if (gEnded) return;
+    gEnded = true;
+    web_close(Translate("学習は終わりました。").c_str(), Translate("もう一度").c_str(),
+              Translate("page title", "終了").c_str());
+}
 
 bool WebPageEnded() { return gEnded; }
 

@@ -100,7 +100,8 @@ void ViewportResized();
 // are read from the page.
 void ScreenScaleChangedOnPage();
 
-// The page has ended (終了): it shows its last words and takes no events.
+// The page ends (終了): it shows its last words, in the lesson's language,
+// and takes no more events.
 void EndWebPage();
 bool WebPageEnded();
 

@@ -94,6 +94,22 @@ TRect TWin32Backend::ScreenArea() const {
     return TRect{model(work.left), model(work.top), model(work.right), model(work.bottom)};
 }
 
+// The user's display languages, most preferred first ("ja-JP", "en-US").
+std::vector<std::string> TWin32Backend::PreferredLanguages() const {
+    ULONG count = 0, length = 0;
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &length) || length == 0) return {};
+    std::vector<wchar_t> names(length);
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &length)) return {};
+    std::vector<std::string> tags;
+    // Names follow one another, each ended by a zero, the list by another.
+    for (const wchar_t* name = names.data(); name < names.data() + names.size() && *name; name += wcslen(name) + 1) {
+        std::string tag;
+        for (const wchar_t* c = name; *c; ++c) tag += *c < 0x80 ? static_cast<char>(*c) : '?';
+        tags.push_back(tag);
+    }
+    return tags;
+}
+
 std::unique_ptr<TFormPeer> TWin32Backend::CreateFormPeer(TForm& form) { return MakeWin32FormPeer(form); }
 std::unique_ptr<TPanelPeer> TWin32Backend::CreatePanelPeer(TPanel& panel) { return MakeWin32PanelPeer(panel); }
 std::unique_ptr<TButtonPeer> TWin32Backend::CreateButtonPeer(TButton& button) { return MakeWin32ButtonPeer(button); }

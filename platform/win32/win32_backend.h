@@ -19,6 +19,7 @@ public:
     void Terminate() override;
     void ShowError(const std::string& message) override;
     TRect ScreenArea() const override;
+    std::vector<std::string> PreferredLanguages() const override;
     std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override;
     std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel) override;
     std::unique_ptr<TButtonPeer> CreateButtonPeer(TButton& button) override;

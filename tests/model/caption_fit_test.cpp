@@ -48,6 +48,14 @@ TEST_F(CaptionFitTest, ACaptionIsSetAsLargeAsItsPanelAllows) {
          {"\u3000\u3000ＢＣ≧１の場合", "ＢＣ≦１"}},
         // A room narrower than one character still shows every character.
         {"narrower than a character", "あい", 5, 11, {"あ", "い"}},
+        // English breaks between words, at the last space that fits, even
+        // early in the line; a word wider than the line is cut.
+        {"English between words", "Which is larger, the area or the length?", 110, 11,
+         {"Which is", "larger,", "the area", "or the", "length?"}},
+        {"English at the last space that fits", "Hint: draw it", 77, 11, {"Hint:", "draw it"}},
+        {"English keeps leading spaces", "\u3000\u3000Case BC \u2265 1 and more", 110, 11,
+         {"\u3000\u3000Case BC", "\u2265 1 and", "more"}},
+        {"an English word wider than the line", "Groundwork", 44, 11, {"Grou", "ndwo", "rk"}},
     };
     for (const Case& c : cases) {
         const TCaptionLayout layout = FitCaption(c.caption, Mincho24(), c.width);

@@ -111,6 +111,7 @@ public:
     void Terminate() override {}
     void ShowError(const std::string& message) override { errors.push_back(message); }
     TRect ScreenArea() const override { return TRect{0, 0, 1600, 1000}; }
+    std::vector<std::string> PreferredLanguages() const override { return {}; }
     std::unique_ptr<TFormPeer> CreateFormPeer(TForm&) override { return std::make_unique<TRecordingPeer>(*this); }
     std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel&) override { return std::make_unique<TRecordingPeer>(*this); }
     std::unique_ptr<TButtonPeer> CreateButtonPeer(TButton&) override { return std::make_unique<TRecordingPeer>(*this); }

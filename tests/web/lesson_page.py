@@ -54,10 +54,14 @@ def serve(folder, http_cache=True):
     return server
 
 
-def browser(profile):
+def browser(profile, languages="ja"):
+    """Chromium with its window at 1600 x 1000, whose user prefers the
+    languages given (as Accept-Language writes them): Japanese unless a
+    test asks for others."""
     options = Options()
     for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                "--lang=" + languages.split(",")[0], "--accept-lang=" + languages,
                 "--user-data-dir=" + profile):
         options.add_argument(arg)
     options.binary_location = "/usr/bin/chromium"

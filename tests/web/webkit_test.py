@@ -60,7 +60,8 @@ def web_driver(display, scale):
     """WebKitWebDriver on a free port, its browser on the display at the
     scale; returns the process and its address once it answers."""
     port = free_port()
-    env = dict(os.environ, DISPLAY=display, GDK_SCALE=str(scale))
+    # A Japanese user's browser: WebKit takes its languages from these.
+    env = dict(os.environ, DISPLAY=display, GDK_SCALE=str(scale), LANGUAGE="ja", LANG="ja_JP.UTF-8")
     env.pop("WAYLAND_DISPLAY", None)
     process = subprocess.Popen([DRIVER, "--port=%d" % port], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
