@@ -1,7 +1,7 @@
 // The user's display languages, as Windows reports them, in the order the
 // lesson chooses its language from.
 #include "translation.h"
-#include "win32_backend.h"
+#include "backend.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,9 @@
 namespace {
 
 TEST(Win32Languages, TheUsersDisplayLanguagesAreTags) {
-    TWin32Backend backend;
-    const std::vector<std::string> tags = backend.PreferredLanguages();
+    // The backend the tests run on: making another would take over the
+    // window classes and the text rasterizer of the tests after this one.
+    const std::vector<std::string> tags = Backend().PreferredLanguages();
     ASSERT_FALSE(tags.empty());
     for (const std::string& tag : tags) {
         std::printf("preferred: %s\n", tag.c_str());

@@ -39,24 +39,30 @@ def die_with_parent():
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
-def wine_env(prefix, display=None):
+def wine_env(prefix, display=None, japanese=True):
     """The environment for Wine in the test's prefix: no debug output, no
-    offer to install Mono or Gecko, and only the given X display."""
+    offer to install Mono or Gecko, only the given X display, and a
+    Windows whose display language is Japanese (Wine reads it from LC_ALL),
+    from which the lesson takes its own; or, with japanese False, the
+    prefix's own (US English)."""
     env = {k: v for k, v in os.environ.items()
-           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WINEDEBUG", "LANG", "LC_ALL")}
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WINEDEBUG", "LANG", "LC_ALL",
+                        "LC_MESSAGES", "LANGUAGE")}
     env["WINEPREFIX"] = prefix
     env["WINEDEBUG"] = "-all"
     env["WINEDLLOVERRIDES"] = "mscoree,mshtml="
     env["LANG"] = "C.UTF-8"
+    if japanese:
+        env["LC_ALL"] = "ja_JP.UTF-8"
     if display:
         env["DISPLAY"] = display
     return env
 
 
-def wine_run(prefix, args, display=None, timeout=120, **kwargs):
+def wine_run(prefix, args, display=None, timeout=120, japanese=True, **kwargs):
     """Runs a Windows program (or Wine tool) in the prefix and waits for it."""
     try:
-        return subprocess.run([wine64()] + list(args), env=wine_env(prefix, display), timeout=timeout,
+        return subprocess.run([wine64()] + list(args), env=wine_env(prefix, display, japanese), timeout=timeout,
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, preexec_fn=die_with_parent,
                               **kwargs)
     except subprocess.TimeoutExpired:

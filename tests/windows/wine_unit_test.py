@@ -25,7 +25,8 @@ def main():
         xvfb = Xvfb(1600, 1000, os.path.join(out_dir, "xvfb.log"))
         for program in programs:
             name = os.path.basename(program)
-            res = wine_run(prefix, [program, "--gtest_brief=1"], display=xvfb.display, timeout=240)
+            # The unit tests' measures are taken in the prefix's own language.
+            res = wine_run(prefix, [program, "--gtest_brief=1"], display=xvfb.display, timeout=240, japanese=False)
             output = res.stdout.decode(errors="replace") + res.stderr.decode(errors="replace")
             print("== %s: exit code %d\n%s" % (name, res.returncode, output.strip()))
             if res.returncode != 0:
