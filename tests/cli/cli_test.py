@@ -48,7 +48,7 @@ def main():
         return text.startswith("Usage: mordune") and all(
             option in text for option in ("-h, --help", "-V, --version", "--export-steps DIR",
                                           "--export-steps=DIR", "--export-pdf FILE", "--export-pdf=FILE",
-                                          "--scale S", "--scale=S"))
+                                          "--scale S", "--scale=S", "--lang ja|en"))
 
     def usage_error(line):
         return lambda err: err == "mordune: %s\n" % line + usage
@@ -104,6 +104,19 @@ def main():
          usage_error("--scale needs a number from 1 to 4, not '%s'" % number))
         for number in ("0", "5", "-1", "0.99", "4.01", "abc", "2x", "1e0", "+2", "nan", "inf", " 2")
     ] + [
+        # Languages other than ja and en, and a missing or doubled --lang.
+        ("language %r" % lang, ["--lang", lang], {}, 2, lambda out: out == "",
+         usage_error("--lang needs ja (Japanese) or en (English), not '%s'" % lang))
+        for lang in ("fr", "EN", "en-US", "japanese", "")
+    ] + [
+        ("language= empty", ["--lang="], {}, 2, lambda out: out == "",
+         usage_error("--lang needs ja (Japanese) or en (English), not ''")),
+        ("the language twice", ["--lang", "en", "--lang=ja"], {}, 2, lambda out: out == "",
+         usage_error("--lang is given twice '--lang=ja'")),
+        ("the language with a wrong scale", ["--lang", "en", "--scale", "9", "--export-steps", "out"], {}, 2,
+         lambda out: out == "", usage_error("--scale needs a number from 1 to 4, not '9'")),
+        # A language asked for still needs a display for the lesson.
+        ("English without a display", ["--lang", "en"], {}, 1, lambda out: out == "", cannot_open_display),
         ("no display set", [], {}, 1, lambda out: out == "", cannot_open_display),
         ("no X server on DISPLAY", [], {"DISPLAY": free_x_display()}, 1, lambda out: out == "",
          lambda err: cannot_open_display(err) and "could not connect to display :" in err),

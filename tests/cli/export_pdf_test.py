@@ -4,7 +4,8 @@
 One pass through the lesson, one A4 landscape page per step (12 pages).
 pdftotext finds on each page the step's question and hint, as the lesson's
 texts in lesson/lesson_texts.h give them, the lesson's title and the step's
-number; pdffonts shows the text set in the faces the panels ask for,
+number, and in the handout written with --lang en the same in the English
+of po/en.po; pdffonts shows the text set in the faces the panels ask for,
 embedded. pdfimages finds one figure per page, stored without loss, marked
 not to be smoothed, at 300 pixels per inch or more on paper, and each is the
 step's picture from --export-steps --scale 3, pixel for pixel. pdftoppm
@@ -26,6 +27,9 @@ import sys
 import tempfile
 
 from PIL import Image
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from lesson_steps import english_catalogue  # noqa: E402
 
 TITLE = "「Kelvaro」プログラムのための予備知識"
 PAGES = 12
@@ -96,11 +100,11 @@ def check_document(pdf):
     return failures
 
 
-def check_page_texts(pdf, texts):
+def check_page_texts(pdf, texts, title=TITLE, step="ステップ%d/%d"):
     failures = []
     for page, (question, hint) in enumerate(STEP_TEXTS, start=1):
         text = squeezed(tool(["pdftotext", "-layout", "-f", str(page), "-l", str(page), "-enc", "UTF-8", pdf, "-"]))
-        wanted = [texts[question], TITLE, "ステップ%d/%d" % (page, PAGES)]
+        wanted = [texts[question], title, step % (page, PAGES)]
         if hint:
             wanted.append(texts[hint])
         for piece in wanted:
@@ -203,8 +207,10 @@ def main():
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     with tempfile.TemporaryDirectory(prefix="mordune-pdf-") as scratch:
         pdf = os.path.join(scratch, "handout.pdf")
+        english_pdf = os.path.join(scratch, "handout-en.pdf")
         steps = os.path.join(scratch, "steps")
-        for args in (["--export-pdf", pdf], ["--export-steps", steps, "--scale", HANDOUT_SCALE]):
+        for args in (["--export-pdf", pdf], ["--export-steps", steps, "--scale", HANDOUT_SCALE],
+                     ["--export-pdf", english_pdf, "--lang", "en"]):
             res = subprocess.run([program] + args, env=env, capture_output=True, text=True, timeout=120)
             if res.returncode != 0:
                 print("FAIL: mordune %s: exit code %d: %s" % (" ".join(args), res.returncode, res.stderr))
@@ -212,6 +218,11 @@ def main():
         try:
             failures = check_document(pdf)
             failures += check_page_texts(pdf, lesson_texts(source_dir))
+            # In English: the same pages with the texts of po/en.po.
+            english = english_catalogue(os.path.join(source_dir, "po", "en.po"))
+            failures += check_page_texts(
+                english_pdf, {name: english[(None, text)] for name, text in lesson_texts(source_dir).items()},
+                english[(None, TITLE)], english[(None, "ステップ %1 / %2")].replace("%1", "%d").replace("%2", "%d"))
             failures += check_figures(pdf, steps, scratch)
             failures += check_page_pixels(pdf, steps)
             failures += check_sharp_pixels(pdf, scratch)

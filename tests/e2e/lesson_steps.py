@@ -55,3 +55,42 @@ def compare(shown, desktop, boxes, name, failures):
         failures.append("%s: %d pixels outside text differ from the desktop's" % (name, outside_differs))
     if strange:
         failures.append("%s: %d text pixels are not the lesson's exact colours" % (name, strange))
+
+
+def english_catalogue(path):
+    """The English of each text in po/en.po: {(context or None, text):
+    English}, the escapes of the file decoded."""
+    entries, entry, field = {}, {}, None
+
+    def unquote(s):
+        s = s.strip()[1:-1]
+        return re.sub(r'\\(.)', lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)), s)
+
+    def close():
+        if "msgid" in entry and entry["msgid"] and "msgstr" in entry:
+            entries[(entry.get("msgctxt"), entry["msgid"])] = entry["msgstr"]
+
+    for line in open(path, encoding="utf-8"):
+        line = line.strip()
+        m = re.match(r'(msgctxt|msgid|msgstr)\s+(".*")$', line)
+        if m:
+            if m.group(1) != "msgstr" and (field == "msgstr" or m.group(1) in entry):
+                close()
+                entry = {}
+            field = m.group(1)
+            entry[field] = unquote(m.group(2))
+        elif line.startswith('"') and field:
+            entry[field] += unquote(line)
+        elif not line or line.startswith("#"):
+            if field == "msgstr":
+                close()
+                entry, field = {}, None
+    close()
+    return entries
+
+
+def english_texts(texts, po_path):
+    """The lesson's panel texts by name, as lesson_texts gives them, in
+    English."""
+    catalogue = english_catalogue(po_path)
+    return {name: catalogue.get((None, text), text) for name, text in texts.items()}

@@ -60,8 +60,7 @@ def web_driver(display, scale):
     """WebKitWebDriver on a free port, its browser on the display at the
     scale; returns the process and its address once it answers."""
     port = free_port()
-    # A Japanese user's browser: WebKit takes its languages from these.
-    env = dict(os.environ, DISPLAY=display, GDK_SCALE=str(scale), LANGUAGE="ja", LANG="ja_JP.UTF-8")
+    env = dict(os.environ, DISPLAY=display, GDK_SCALE=str(scale))
     env.pop("WAYLAND_DISPLAY", None)
     process = subprocess.Popen([DRIVER, "--port=%d" % port], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
@@ -127,7 +126,9 @@ def main():
         server = serve(web_dir)
         xvfb, display = x_server()
         try:
-            url = "http://127.0.0.1:%d/mordune.html" % server.server_address[1]
+            # In Japanese, asked for by the address: the driver's browser
+            # reports the languages of its own environment.
+            url = "http://127.0.0.1:%d/mordune.html?lang=ja" % server.server_address[1]
             for scale in SCALES:
                 process, address = web_driver(display, scale)
                 try:

@@ -1,0 +1,148 @@
+#!/usr/bin/python3
+"""The page in English beside Japanese, in headless Chromium.
+
+Which language the page speaks: the browser's languages in order (the first
+that the lesson speaks), unless the address asks with ?lang=ja or ?lang=en;
+any other ?lang= is ignored, and a browser in neither language gets Japanese.
+The page's own language (the html element's lang) follows.
+
+The whole lesson in English, at 1600 x 1000, on a 1024 x 768 projector and on
+a phone of 390 x 844 at device pixel ratio 3: the title, the buttons and each
+step's panel texts are po/en.po's English of the Japanese; every caption is
+whole, each of its lines fits its place and no line breaks inside a word;
+the figure is described in English; and after "Quit" the page's last words
+and its button are English too.
+
+Usage: language_test.py WEB_DIR SOURCE_DIR
+"""
+
+import os
+import re
+import sys
+import tempfile
+
+from selenium.webdriver.common.by import By
+
+from lesson_page import STEP_TEXTS, browser, lesson_texts, panel_texts, report, serve, wait_for_scene
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from lesson_steps import english_catalogue  # noqa: E402
+
+# Accept-Language, the address's query, and the language the page speaks.
+CHOICES = [("ja", "", "ja"), ("en-GB,en", "", "en"), ("fr,en,ja", "", "en"), ("de,fr", "", "ja"),
+           ("ja", "?lang=en", "en"), ("en-US", "?lang=ja", "ja"), ("en-US", "?lang=xx", "en"),
+           ("ja", "?lang=EN", "ja")]
+# name, viewport width and height, device pixel ratio, touch
+SCREENS = [("1600x1000", 1600, 1000, 1, False), ("1024x768", 1024, 768, 1, False), ("390x844@3", 390, 844, 3, True)]
+
+# Each panel's caption as the eye reads it: its lines, each with the width
+# its text takes and the width of its place.
+LINES = """
+    return [...arguments].map(p => [...p.querySelectorAll('[data-part=place]')].map(place => {
+        const line = place.querySelector('[data-part=line]');
+        const range = document.createRange();
+        range.selectNodeContents(line);
+        return [line.textContent, range.getBoundingClientRect().width, place.getBoundingClientRect().width];
+    }));"""
+
+SPACES = re.compile(r"[ \u3000]+")
+
+
+def check_whole(caption, lines, where, failures):
+    """The lines give back the caption, each fits, and a break drops at
+    least one space (none would mean a word was cut)."""
+    at = 0
+    for i, (text, width, room) in enumerate(lines):
+        if width > room + 0.5:
+            failures.append("%s: the line %r is %.1f px wide in a place of %.1f" % (where, text, width, room))
+        if i > 0:
+            gap = SPACES.match(caption, at)
+            if not gap:
+                failures.append("%s: a word is cut before %r" % (where, text))
+            else:
+                at = gap.end()
+        if not caption.startswith(text, at):
+            failures.append("%s: line %d %r is not the caption's next text (%r)" % (where, i, text, caption[at:]))
+            return
+        at += len(text)
+    if at != len(caption):
+        failures.append("%s: the lines end before the caption's %r" % (where, caption[at:]))
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 2
+    web_dir, source_dir = sys.argv[1:]
+    texts = lesson_texts(os.path.join(source_dir, "lesson", "lesson_texts.h"))
+    english = english_catalogue(os.path.join(source_dir, "po", "en.po"))
+    in_english = {name: english[(None, text)] for name, text in texts.items()}
+    failures = []
+    server = serve(web_dir)
+    url = "http://127.0.0.1:%d/mordune.html" % server.server_address[1]
+    try:
+        for accept, query, want in CHOICES:
+            with tempfile.TemporaryDirectory(prefix="mordune-lang-") as profile:
+                driver = browser(profile, accept)
+                try:
+                    driver.get(url + query)
+                    wait_for_scene(driver)
+                    lang, title = driver.execute_script("return [document.documentElement.lang, document.title]")
+                    question = panel_texts(driver)[0]
+                    where = "browser %s, address %r" % (accept, query or "plain")
+                    want_texts = in_english if want == "en" else texts
+                    got = (lang, title, question)
+                    expected = (want, english[(None, "「Kelvaro」プログラムのための予備知識")] if want == "en"
+                                else "「Kelvaro」プログラムのための予備知識", want_texts["kProblem1"])
+                    if got != expected:
+                        failures.append("%s: the page speaks %r, expected %r" % (where, got, expected))
+                finally:
+                    driver.quit()
+
+        for name, width, height, ratio, touch in SCREENS:
+            with tempfile.TemporaryDirectory(prefix="mordune-lang-") as profile:
+                driver = browser(profile, "en-US,en")
+                try:
+                    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                           {"width": width, "height": height, "deviceScaleFactor": ratio,
+                                            "mobile": touch})
+                    driver.get(url)
+                    driver.implicitly_wait(5)
+                    wait_for_scene(driver)
+                    next_button = driver.find_element(By.XPATH, "//button[text()='Next']")
+                    panels = [driver.find_element(By.CSS_SELECTOR, "[data-name=%s]" % n)
+                              for n in ("PanelToi", "PanelHint")]
+                    for step, names in enumerate(STEP_TEXTS):
+                        if step:
+                            next_button.click()
+                        where = "%s step %d" % (name, step)
+                        want = tuple(in_english[n] if n else "" for n in names)
+                        spoken = panel_texts(driver)
+                        if spoken != want:
+                            failures.append("%s: the panels say %r, expected %r" % (where, spoken, want))
+                            continue
+                        for caption, lines in zip(spoken, driver.execute_script(LINES, *panels)):
+                            check_whole(caption, lines, where, failures)
+                        description = driver.execute_script(
+                            "return document.querySelector('[data-kind=image]').getAttribute('aria-description')"
+                            " || document.querySelector('[data-kind=image]').getAttribute('aria-label') || ''")
+                        if re.search(r"[\u3040-\u30ff\u4e00-\u9fff]", description or ""):
+                            failures.append("%s: the figure is described in Japanese: %r" % (where, description))
+                    driver.find_element(By.XPATH, "//button[text()='Quit']").click()
+                    ended = driver.execute_script("""
+                        const main = document.getElementById('ended');
+                        return main ? [main.querySelector('p').textContent, main.querySelector('button').textContent,
+                                       document.title] : null;""")
+                    want_end = [english[(None, "学習は終わりました。")], english[(None, "もう一度")],
+                                english[("page title", "終了")]]
+                    if ended != want_end:
+                        failures.append("%s: after Quit the page shows %r, expected %r" % (name, ended, want_end))
+                finally:
+                    driver.quit()
+    finally:
+        server.shutdown()
+    return report("the page in English", failures)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
