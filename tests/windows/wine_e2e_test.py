@@ -50,13 +50,15 @@ def windows_path(path):
 class Lesson:
     """The program under Wine on its Xvfb; always ended by stop()."""
 
-    def __init__(self, prefix, exe, window_list, out_dir):
+    def __init__(self, prefix, exe, window_list, out_dir, japanese=True):
         self.prefix = prefix
         wineserver_end(prefix)
         self.window_list = window_list
         self.out_dir = out_dir
         self.xvfb = Xvfb(SCREEN[0], SCREEN[1], os.path.join(out_dir, "xvfb.log"))
-        self.env = wine_env(prefix, self.xvfb.display)
+        # A Japanese Windows unless asked otherwise: the lesson speaks the
+        # display language.
+        self.env = wine_env(prefix, self.xvfb.display, japanese)
         self.log = open(os.path.join(out_dir, "mordune.log"), "wb")
         self.app = subprocess.Popen([wine64(), exe], env=self.env, stdout=self.log, stderr=subprocess.STDOUT,
                                     preexec_fn=die_with_parent)
