@@ -4,6 +4,7 @@
 // form description form_main.dfm; the surface is created on the first resize.
 
 #include "button.h"
+#include "figure_facts.h"
 #include "form.h"
 #include "my_image.h"
 #include "panel.h"
@@ -72,6 +73,8 @@ private:
     void DrawFigure3();
 
     void DescribeFigure(int32_t scene);
+    // Clears the figure and what was recorded of it.
+    void ClearFigure();
 
     void DrawFigure1Pair(int32_t x, int32_t y, const std::vector<TRealPoint>& red,
                          const std::vector<TRealPoint>& blue);
@@ -84,6 +87,9 @@ private:
     // The points of the third problem's construction for a system of step k.
     void ConstructGH3(double k);
     void ConstructPQ3(double k);
+    // Their numbers, recorded for the description.
+    void MeasureABHG3(double k);
+    void MeasureBCQP3(double k);
 
     TMyImage* FImage = nullptr;
     bool FDragging = false;
@@ -92,6 +98,8 @@ private:
     int32_t FCenterPX = 0, FCenterPY = 0;
 
     TRealPoint PtA, PtB, PtC, PtD, PtE, PtF, PtG, PtH, PtI, PtP, PtQ;
+    // The figure's numbers, recorded by the scenes as they draw.
+    TFigureFacts FFacts;
 };
 
 // The one main form.

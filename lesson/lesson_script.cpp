@@ -31,9 +31,19 @@ void TFormMain::ButtonNextClick(TObject*) {
     DescribeFigure(ButtonNext->Tag - 1);
 }
 
-// Tells screen readers what the scene's figure shows.
+// Tells screen readers what the scene's figure shows: its title, what is
+// drawn, and its numbers as recorded while drawing, in words and as a table.
 void TFormMain::DescribeFigure(int32_t scene) {
-    FImage->SetAccessibleDescription(Translate(texts::kFigureDescriptions[scene]));
+    const TFigureText text = DescribeFigureFacts(Translate(texts::kFigureTitles[scene]),
+                                                 Translate(texts::kFigureDescriptions[scene]), FFacts);
+    FImage->SetAccessibleDescription(text.title + Translate("。") + (CurrentLanguage() == TLanguage::English ? " " : "") +
+                                     text.description);
+    FImage->SetDataTable(text.table);
+}
+
+void TFormMain::ClearFigure() {
+    FImage->Clear();
+    FFacts.Reset();
 }
 
 void TFormMain::RedHatch() {

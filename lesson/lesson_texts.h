@@ -29,6 +29,21 @@ inline constexpr const char* kCaseSmall3 =
 inline constexpr const char* kClosing =
     "終わり\u3000\u3000\u3000BPの長さ＝BDの傾き を確認してください";
 
+// The short title of each scene's figure, in the order of the script.
+inline constexpr const char* kFigureTitles[] = {
+    "長方形ABCDと対角線BD、長方形ABHGとEBCF",
+    "対角線で分けた３組の三角形",
+    "面積の等しい２組の長方形",
+    "長方形ABCDと辺CD",
+    "単位のない長方形ABCDと辺CD",
+    "３つの座標系の長方形ABCD",
+    "３つの座標系の長方形ABHG",
+    "２つの座標系の長方形ABCD",
+    "AG＝1 の長方形ABHG",
+    "BC≧１ の場合の長方形BCQP",
+    "BC≦１ の場合の長方形BCQP",
+};
+
 // What the surface is called for screen readers, and what each scene's figure
 // shows, in the order of the script; the closing step keeps the last one.
 inline constexpr const char* kFigureName = "図";

@@ -33,7 +33,7 @@ void TFormMain::ShowProblem1() {
     PtE = FImage->MakePoint(PtA.X, PtI.Y);
     PtF = FImage->MakePoint(PtC.X, PtI.Y);
 
-    FImage->Clear();
+    ClearFigure();
     FImage->SetOrigin(150, 150);
     DrawFigure1();
     FImage->SetPenColor(clRed);
@@ -60,6 +60,9 @@ void TFormMain::ShowHint1() {
     DrawFigure1Pair(150, 350, {PtA, PtB, PtD}, {PtB, PtC, PtD});
     DrawFigure1Pair(400, 350, {PtI, PtE, PtB}, {PtI, PtH, PtB});
     DrawFigure1Pair(650, 350, {PtI, PtG, PtD}, {PtI, PtF, PtD});
+    FFacts.EqualAreas("ABD", {PtA, PtB, PtD}, "BCD", {PtB, PtC, PtD});
+    FFacts.EqualAreas("IEB", {PtI, PtE, PtB}, "IHB", {PtI, PtH, PtB});
+    FFacts.EqualAreas("IGD", {PtI, PtG, PtD}, "IFD", {PtI, PtF, PtD});
 }
 
 void TFormMain::ShowConclusion1() {
@@ -67,4 +70,6 @@ void TFormMain::ShowConclusion1() {
     // The two pairs of rectangles of equal area.
     DrawFigure1Pair(150, 550, {PtA, PtE, PtI, PtG}, {PtI, PtH, PtC, PtF});
     DrawFigure1Pair(400, 550, {PtA, PtB, PtH, PtG}, {PtB, PtC, PtF, PtE});
+    FFacts.EqualAreas("AEIG", {PtA, PtE, PtI, PtG}, "IHCF", {PtI, PtH, PtC, PtF});
+    FFacts.EqualAreas("ABHG", {PtA, PtB, PtH, PtG}, "EBCF", {PtE, PtB, PtC, PtF});
 }

@@ -19,21 +19,23 @@ void TFormMain::ShowProblem2() {
     PanelToi->SetCaption(Translate(texts::kProblem2));
     PanelHint->SetCaption("");
     SetCorners(2, 5.7, 4, 1);
-    FImage->Clear();
+    ClearFigure();
     FImage->SetOrigin(400, 350);
     DrawFigure2();
 }
 
 void TFormMain::ShowImpossible2() {
     PanelHint->SetCaption(Translate(texts::kImpossible2));
-    FImage->Clear();
+    ClearFigure();
     FImage->SetOrigin(400, 350);
     DrawFigure2();
+    // No axes: no unit, so no values.
+    FFacts.System(std::nullopt);
 }
 
 void TFormMain::ShowRevised2() {
     PanelHint->SetCaption(Translate(texts::kRevised2));
-    FImage->Clear();
+    ClearFigure();
     struct System {
         int32_t x, y;
         double step;
@@ -51,6 +53,11 @@ void TFormMain::ShowRevised2() {
         if (s.step == 1) FImage->DrawAxes(-0.8, 6.8, -0.8, 6.8);
         else FImage->DrawAxesStep(-0.8, 6.8, -0.8, 6.8, s.step, s.step);
         DrawFigure2();
+        TFigureFacts::TSystem& facts = FFacts.System(s.step);
+        FFacts.Length(facts, "BC", PtB, PtC);
+        FFacts.Length(facts, "CD", PtC, PtD);
+        FFacts.Area(facts, "ABCD", {PtA, PtB, PtC, PtD});
+        FFacts.Compare(facts, "ABCD", "CD", false);
     }
 }
 
@@ -78,5 +85,9 @@ void TFormMain::ShowAnswer2() {
         FImage->SetFontColor(clBlack);
         FImage->LabelPt(PtG, s.gdx, s.gdy, "G");
         FImage->LabelPt(PtH, s.hdx, s.hdy, "H");
+        TFigureFacts::TSystem& facts = FFacts.System(s.k);
+        FFacts.Length(facts, "AG", PtA, PtG, false);
+        FFacts.Area(facts, "ABHG", {PtA, PtB, PtH, PtG});
+        FFacts.Compare(facts, "ABCD", "ABHG", true);
     }
 }

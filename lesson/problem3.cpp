@@ -37,7 +37,7 @@ void TFormMain::ShowProblem3() {
     PanelToi->SetCaption(Translate(texts::kProblem3));
     PanelHint->SetCaption("");
     SetCorners(2, 6.3, 5, 2);
-    FImage->Clear();
+    ClearFigure();
     // From here on the labels are 14 points in black, on every later pass too.
     FImage->SetFontSize(14);
     FImage->SetFontColor(clBlack);
@@ -56,6 +56,10 @@ void TFormMain::ShowProblem3() {
         FImage->SetPenStyle(psSolid);
         FImage->DrawAxesStep(-0.8, 9.8, -0.8, 9.8, s.step, s.step);
         DrawFigure3();
+        TFigureFacts::TSystem& facts = FFacts.System(s.step);
+        FFacts.Length(facts, "BC", PtB, PtC);
+        FFacts.Length(facts, "CD", PtC, PtD);
+        FFacts.Area(facts, "ABCD", {PtA, PtB, PtC, PtD});
     }
 }
 
@@ -71,6 +75,7 @@ void TFormMain::ShowHint3() {
     FImage->LinePt(PtB, PtC);
     FImage->LabelPt(PtG, 0, 2, "G");
     FImage->LabelPt(PtH, 0, -2, "H");
+    MeasureABHG3(2);
 
     ConstructGH3(4);
     FImage->SetOrigin(650, 450);
@@ -81,6 +86,23 @@ void TFormMain::ShowHint3() {
     FImage->LinePt(PtB, PtC);
     FImage->LabelPt(PtG, 2, 0, "G");
     FImage->LabelPt(PtH, 2, 0, "H");
+    MeasureABHG3(4);
+}
+
+// AG, one unit of the system, and the area of ABHG, as high as CD.
+void TFormMain::MeasureABHG3(double k) {
+    TFigureFacts::TSystem& facts = FFacts.System(k);
+    FFacts.Length(facts, "AG", PtA, PtG, false);
+    FFacts.Area(facts, "ABHG", {PtA, PtB, PtH, PtG});
+    FFacts.Compare(facts, "ABHG", "CD", false);
+}
+
+// BP, and the area of BCQP, whose value is the length of CD.
+void TFormMain::MeasureBCQP3(double k) {
+    TFigureFacts::TSystem& facts = FFacts.System(k);
+    FFacts.Length(facts, "BP", PtB, PtP, false);
+    FFacts.Area(facts, "BCQP", {PtB, PtC, PtQ, PtP});
+    FFacts.Compare(facts, "BCQP", "CD", false);
 }
 
 void TFormMain::ShowCaseLarge3() {
@@ -92,6 +114,7 @@ void TFormMain::ShowCaseLarge3() {
     FImage->FillPolygon({PtB, PtC, PtQ, PtP});
     FImage->LabelPt(PtP, -2, 0, "P");
     FImage->LabelPt(PtQ, 2, 0, "Q");
+    MeasureBCQP3(2);
 }
 
 void TFormMain::ShowCaseSmall3() {
@@ -108,4 +131,5 @@ void TFormMain::ShowCaseSmall3() {
     FImage->FillPolygon({PtB, PtC, PtQ, PtP});
     FImage->LabelPt(PtP, 0, 2, "P");
     FImage->LabelPt(PtQ, 0, 2, "Q");
+    MeasureBCQP3(4);
 }

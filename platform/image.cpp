@@ -57,6 +57,8 @@ void TImage::ShowBitmap() {
     ImagePeer().SetBitmap(&canvas_->Bitmap(), shown);
 }
 
+void TImage::SetDataTable(const TDataTable& table) { ImagePeer().SetDataTable(table); }
+
 void TImage::ParentColorChanged() { ImagePeer().SetBackground(ParentColor()); }
 
 double TImage::DisplayScale() const { return canvas_ ? FitOf(canvas_->Width(), canvas_->Height()) : 1.0; }

@@ -51,6 +51,10 @@ public:
     // display scale, but never below kLeastFigureScale.
     double PaintScale() const;
 
+    // What the picture shows in numbers, for screen readers (see
+    // TImagePeer::SetDataTable); its description says them in words.
+    void SetDataTable(const TDataTable& table);
+
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;

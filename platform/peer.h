@@ -9,6 +9,7 @@
 // TImage::MouseDown, TTrackBar::Moved, TScrollBar::Step, ...), which maps
 // and dispatches it.
 
+#include "data_table.h"
 #include "bitmap.h"
 #include "caption_fit.h"
 #include "colors.h"
@@ -97,6 +98,10 @@ public:
     // A rectangle of the bitmap changed.
     virtual void BitmapChanged(const TRect& r) = 0;
     virtual void SetBackground(TColor color) = 0;
+    // The figure's numbers as a table, beside the accessible description
+    // that says them in words; an empty table for none. A backend whose
+    // screen readers take no table leaves it to the description.
+    virtual void SetDataTable(const TDataTable& table) = 0;
 };
 
 // Track bars and scroll bars.

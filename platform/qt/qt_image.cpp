@@ -122,6 +122,8 @@ public:
     void SetBitmap(const TBitmap* bitmap, double shown) override { Image()->SetBitmap(bitmap, shown); }
     void BitmapChanged(const TRect& r) override { Image()->BitmapChanged(r); }
     void SetBackground(TColor color) override { Image()->SetBackground(color); }
+    // AT-SPI hears the numbers in the accessible description.
+    void SetDataTable(const TDataTable&) override {}
 
 private:
     ImageWidget* Image() const { return static_cast<ImageWidget*>(Widget()); }

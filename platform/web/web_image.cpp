@@ -65,6 +65,16 @@ public:
         changed_ = UnionRect(changed_, r);
     }
     void SetBackground(TColor color) override { web_set_color(Id(), CssColor(color).c_str()); }
+    void SetDataTable(const TDataTable& table) override {
+        const auto joined = [](const std::vector<std::string>& cells) {
+            std::string s;
+            for (std::size_t i = 0; i < cells.size(); ++i) s += (i ? "\x1f" : "") + cells[i];
+            return s;
+        };
+        std::string rows;
+        for (std::size_t i = 0; i < table.rows.size(); ++i) rows += (i ? "\x1e" : "") + joined(table.rows[i]);
+        web_set_table(Id(), table.caption.c_str(), joined(table.headings).c_str(), rows.c_str());
+    }
 
     // Sends the changed rectangle of the bitmap to the page.
     void ShowChanges() {

@@ -46,6 +46,8 @@ int web_has_focus(int id);
 void web_set_role(int id, const char* role);
 void web_set_label(int id, const char* label);
 void web_set_description(int id, const char* description);
+// The figure's data as a table: cells separated by '\x1f', rows by '\x1e'.
+void web_set_table(int id, const char* caption, const char* headings, const char* rows);
 void web_show_error(const char* message);
 // The page after the lesson: its line, its button's caption, its title.
 void web_close(const char* text, const char* again, const char* title);

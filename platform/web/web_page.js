@@ -157,7 +157,18 @@ mergeInto(LibraryManager.library, {
   web_set_label: function (id, label) { page.peer(id).setLabel(UTF8ToString(label)); },
   web_set_description__deps: ['$page'],
   web_set_description: function (id, description) {
-    page.peer(id).el.setAttribute('aria-description', UTF8ToString(description));
+    var peer = page.peer(id), text = UTF8ToString(description);
+    if (peer.setDescription) peer.setDescription(text);
+    else peer.el.setAttribute('aria-description', text);
+  },
+  // A table of the figure's data: its caption, its headings and its rows,
+  // the cells of a row separated by the unit separator, rows by the record
+  // separator.
+  web_set_table__deps: ['$page'],
+  web_set_table: function (id, caption, headings, rows) {
+    var split = function (text, by) { return text ? text.split(by) : []; };
+    page.peer(id).setTable(UTF8ToString(caption), split(UTF8ToString(headings), '\x1f'),
+                           split(UTF8ToString(rows), '\x1e').map(function (row) { return row.split('\x1f'); }));
   },
   web_show_error: function (message) {
     var dialog = document.createElement('dialog');

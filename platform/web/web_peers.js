@@ -192,6 +192,68 @@ mergeInto(LibraryManager.library, {
         peer.show();
       };
       peer.setColor = function (color) { el.style.backgroundColor = color; };
+      // What the figure shows, for screen readers: the description and
+      // the table of its numbers in a block that is not seen, which the
+      // picture names as its description; a new description is announced
+      // politely by its first sentence.
+      var described = null, said = null, table = null, heard = null;
+      var hidden = function (node) {
+        ['position:absolute', 'width:1px', 'height:1px', 'overflow:hidden', 'clip-path:inset(50%)',
+         'white-space:nowrap', 'margin:-1px'].forEach(function (rule) {
+          var kv = rule.split(':');
+          node.style.setProperty(kv[0], kv[1]);
+        });
+        return node;
+      };
+      var describedBlock = function () {
+        if (described && described.isConnected) return described;
+        described = hidden(document.createElement('div'));
+        described.id = 'figure-description-' + id;
+        described.dataset.part = 'figure-description';
+        said = document.createElement('p');
+        table = document.createElement('table');
+        heard = hidden(document.createElement('div'));
+        heard.dataset.part = 'figure-announcement';
+        heard.setAttribute('aria-live', 'polite');
+        described.append(said, table);
+        document.body.append(described, heard);
+        el.setAttribute('aria-describedby', described.id);
+        return described;
+      };
+      peer.setDescription = function (text) {
+        describedBlock();
+        if (said.textContent === text) return;
+        said.textContent = text;
+        var first = text.search(/[。.](\s|$)/);
+        heard.textContent = first >= 0 ? text.slice(0, first + 1) : text;
+      };
+      peer.setTable = function (caption, headings, rows) {
+        describedBlock();
+        table.textContent = '';
+        if (!headings.length) return;
+        var captionEl = document.createElement('caption');
+        captionEl.textContent = caption;
+        var head = document.createElement('tr');
+        headings.forEach(function (h) {
+          var th = document.createElement('th');
+          th.scope = 'col';
+          th.textContent = h;
+          head.appendChild(th);
+        });
+        var thead = document.createElement('thead'), tbody = document.createElement('tbody');
+        thead.appendChild(head);
+        rows.forEach(function (cells) {
+          var tr = document.createElement('tr');
+          cells.forEach(function (c, i) {
+            var cell = document.createElement(i === 0 ? 'th' : 'td');
+            if (i === 0) cell.scope = 'row';
+            cell.textContent = c;
+            tr.appendChild(cell);
+          });
+          tbody.appendChild(tr);
+        });
+        table.append(captionEl, thead, tbody);
+      };
       peer.putPixels = function (data, left, top) {
         // The bitmap is opaque: the canvas needs no alpha to blend.
         canvas.getContext('2d', {alpha: false}).putImageData(data, left, top);

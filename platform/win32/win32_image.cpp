@@ -53,6 +53,8 @@ public:
         background_ = static_cast<COLORREF>(ColorToRgb(color) & 0xFFFFFF);
         InvalidateRect(Handle(), nullptr, FALSE);
     }
+    // MSAA and UIA hear the numbers in the accessible description.
+    void SetDataTable(const TDataTable&) override {}
     void Rescale() override {
         TWin32PeerOf<TImagePeer>::Rescale();
         InvalidateRect(Handle(), nullptr, FALSE);

@@ -390,6 +390,23 @@ def main():
         second = record("tree-scene-1", tree, texts["kProblem1"], texts["kHint1"])
         if not second or second == first:
             failures.append("scene 1: the image's description %r is not a new one" % second)
+
+        # Scene 5, three coordinate systems: the description gives each
+        # system's numbers, those of rectangle ABCD from A (2, 5.7) and
+        # C (4, 1), in units of 1, 2 and 4.
+        for click in range(2, 6):
+            session.xdotool("mousemove", *map(str, e2e.NEXT_CLICK), "click", "1")
+            img = e2e.wait_for_change(session, img, "click %d" % click)
+        tree = read_tree(session)
+        fifth = record("tree-scene-5", tree, texts["kProblem2"], texts["kRevised2"])
+
+        def value(v):
+            return ("%.4f" % v).rstrip("0").rstrip(".")
+        for k in (1, 2, 4):
+            said = "１目盛りが%dの座標系で、辺BCの長さは%s、辺CDの長さは%s、長方形ABCDの面積は%s" % (
+                k, value(2 / k), value(4.7 / k), value(2 * 4.7 / k / k))
+            if said not in fifth:
+                failures.append("scene 5: the image's description lacks %r: %r" % (said, fifth))
     except TestFailure as e:
         failures.append(str(e))
     finally:

@@ -28,7 +28,8 @@ TEST_F(LessonTest, ScreenReadersHearTheCaptionsTheFigureAndTheButtons) {
 
     EXPECT_EQ(Accessible(form->Image())->role(), QAccessible::Graphic);
     EXPECT_EQ(Text(form->Image(), QAccessible::Name), texts::kFigureName);
-    EXPECT_EQ(Text(form->Image(), QAccessible::Description), texts::kFigureDescriptions[0]);
+    EXPECT_EQ(Text(form->Image(), QAccessible::Description),
+              std::string(texts::kFigureTitles[0]) + "。" + texts::kFigureDescriptions[0]);
 
     EXPECT_EQ(Accessible(form->ButtonNext)->role(), QAccessible::Button);
     EXPECT_EQ(Text(form->ButtonNext, QAccessible::Name), "次へ");
@@ -44,12 +45,16 @@ TEST_F(LessonTest, EveryStepNamesItsCaptionsAndDescribesItsFigure) {
         ClickNext();
         EXPECT_EQ(Text(form->PanelToi, QAccessible::Name), form->PanelToi->Caption());
         EXPECT_EQ(Text(form->PanelHint, QAccessible::Name), form->PanelHint->Caption());
-        EXPECT_EQ(Text(form->Image(), QAccessible::Description), texts::kFigureDescriptions[scene]);
+        // The figure's title, then what is drawn, then its numbers.
+        const std::string described = Text(form->Image(), QAccessible::Description);
+        EXPECT_EQ(described.rfind(std::string(texts::kFigureTitles[scene]) + "。" + texts::kFigureDescriptions[scene], 0), 0u)
+            << described;
     }
     // The closing step keeps the last figure, and its description.
+    const std::string last = Text(form->Image(), QAccessible::Description);
     ClickNext();
     EXPECT_EQ(Text(form->PanelHint, QAccessible::Name), texts::kClosing);
-    EXPECT_EQ(Text(form->Image(), QAccessible::Description), texts::kFigureDescriptions[10]);
+    EXPECT_EQ(Text(form->Image(), QAccessible::Description), last);
 }
 
 TEST_F(LessonTest, HiddenControlsAreNotExposed) {

@@ -53,6 +53,7 @@ public:
     }
     void BitmapChanged(const TRect& r) override { repainted.push_back(r); }
     void SetBackground(TColor c) override { background = c; }
+    void SetDataTable(const TDataTable& t) override { table = t; }
     // Ranged controls.
     void SetRange(int32_t lo, int32_t hi, int32_t position) override { range = {lo, hi, position}; }
     void SetOrientation(TOrientation o) override { orientation = o; }
@@ -83,6 +84,7 @@ public:
     double displayScale = 0.0;
     TPoint bitmapSize;  // the bitmap's size when the peer was told of it
     std::optional<TColor> background;
+    std::optional<TDataTable> table;
     std::vector<TRect> repainted;
     std::optional<bool> tabStop;
     std::optional<TAccessibleRole> accessibleRole;

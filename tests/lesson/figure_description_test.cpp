@@ -1,0 +1,121 @@
+// What screen readers hear of each step's figure: its title, what is drawn,
+// and the figure's numbers, every one of them equal to what the geometry of
+// the scene gives, in Japanese and in English, read through the toolkit's
+// accessibility interface.
+#include "lesson_fixture.h"
+#include "lesson_language.h"
+#include "lesson_texts.h"
+#include "translation.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <regex>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// The numbers each step's figure shows: (unit of the coordinate system,
+// measure, value), from the rectangles' corners as the lesson places them.
+// Problem 2: A (2, 5.7), C (4, 1): BC = 2, CD = 4.7; ABHG one unit wide.
+// Problem 3: A (2, 6.3), C (5, 2): BC = 3, CD = 4.3; AG one unit; P where BD
+// meets GH: BP = AG x CD / BC.
+using TFacts = std::vector<std::tuple<double, std::string, double>>;
+
+TFacts Problem2(bool withABHG) {
+    TFacts f;
+    for (const double k : {1.0, 2.0, 4.0}) {
+        f.emplace_back(k, "BC", 2 / k);
+        f.emplace_back(k, "CD", 4.7 / k);
+        f.emplace_back(k, "ABCD", 2 * 4.7 / (k * k));
+        if (withABHG) {
+            f.emplace_back(k, "AG", 1);
+            f.emplace_back(k, "ABHG", 4.7 / k);
+        }
+    }
+    return f;
+}
+
+TFacts Problem3(int scene) {
+    TFacts f;
+    for (const double k : {2.0, 4.0}) {
+        f.emplace_back(k, "BC", 3 / k);
+        f.emplace_back(k, "CD", 4.3 / k);
+        f.emplace_back(k, "ABCD", 3 * 4.3 / (k * k));
+        if (scene >= 8) {
+            f.emplace_back(k, "AG", 1);
+            f.emplace_back(k, "ABHG", 4.3 / k);
+        }
+        if ((scene >= 9 && k == 2.0) || (scene >= 10 && k == 4.0)) {
+            f.emplace_back(k, "BP", k * 4.3 / 3 / k);
+            f.emplace_back(k, "BCQP", 3 / k * (k * 4.3 / 3 / k));
+        }
+    }
+    return f;
+}
+
+TFacts Expected(int scene) {
+    if (scene == 5) return Problem2(false);
+    if (scene == 6) return Problem2(true);
+    if (scene >= 7) return Problem3(scene);
+    return {};
+}
+
+// The numbers a description gives, read with the patterns of its language.
+TFacts Read(const std::string& text, TLanguage language) {
+    TFacts facts;
+    // (The texts are UTF-8 bytes: a sentence runs to its first full stop,
+    // which in English is followed by a space or the end.)
+    const std::regex system(language == TLanguage::English ? R"(In the coordinate system with a unit of ([0-9.]+), (.*?)\.(?: |$))"
+                                                           : R"(１目盛りが([0-9.]+)の座標系で、(.*?)。)");
+    const std::regex measure(language == TLanguage::English
+                                 ? R"(the (?:length of side|length of segment|area of rectangle) ([A-Z]+) is ([0-9.]+))"
+                                 : R"((?:辺|線分|長方形)([A-Z]+)の(?:長さ|面積)は([0-9.]+))");
+    for (std::sregex_iterator s(text.begin(), text.end(), system), end; s != end; ++s) {
+        const double unit = std::stod((*s)[1]);
+        const std::string list = (*s)[2];
+        for (std::sregex_iterator m(list.begin(), list.end(), measure); m != end; ++m)
+            facts.emplace_back(unit, (*m)[1], std::stod((*m)[2]));
+    }
+    return facts;
+}
+
+class FigureDescriptionTest : public LessonTest {
+protected:
+    std::string Description() const {
+        return QAccessible::queryAccessibleInterface(QtWidget(form->Image()))->text(QAccessible::Description).toStdString();
+    }
+};
+
+TEST_F(FigureDescriptionTest, EveryNumberEqualsTheGeometryInBothLanguages) {
+    for (const TLanguage language : {TLanguage::Japanese, TLanguage::English}) {
+        UseLessonLanguage(language);
+        Reopen();
+        for (int scene = 0; scene <= 10; ++scene) {
+            if (scene) ClickNext();
+            const std::string text = Description();
+            SCOPED_TRACE(std::string(LanguageCode(language)) + " scene " + std::to_string(scene) + ": " + text);
+            EXPECT_EQ(text.rfind(Translate(texts::kFigureTitles[scene]), 0), 0u) << "the title first";
+            EXPECT_LT(Translate(texts::kFigureTitles[scene]).size(), 125u);
+            EXPECT_NE(text.find(Translate(texts::kFigureDescriptions[scene])), std::string::npos);
+            const TFacts want = Expected(scene), got = Read(text, language);
+            ASSERT_EQ(got.size(), want.size());
+            for (std::size_t i = 0; i < want.size(); ++i) {
+                EXPECT_EQ(std::get<0>(got[i]), std::get<0>(want[i])) << i;
+                EXPECT_EQ(std::get<1>(got[i]), std::get<1>(want[i])) << i;
+                // Written with at most four decimals.
+                EXPECT_NEAR(std::get<2>(got[i]), std::get<2>(want[i]), 0.00005) << std::get<1>(want[i]);
+            }
+        }
+    }
+    UseLessonLanguage(TLanguage::Japanese);
+}
+
+}  // namespace
