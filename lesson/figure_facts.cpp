@@ -68,8 +68,10 @@ std::optional<double> TFigureFacts::Value(const TSystem& s, const std::string& n
 
 namespace {
 
-std::string MeasureName(const TFigureFacts::TMeasure& m) {
-    return FillIn(Translate(m.area ? "長方形%1の面積" : m.side ? "辺%1の長さ" : "線分%1の長さ"), {m.name});
+// The measure as a sentence says it, or as a table's heading (context
+// "table heading", which English starts with a capital).
+std::string MeasureName(const TFigureFacts::TMeasure& m, std::string_view context = {}) {
+    return FillIn(Translate(context, m.area ? "長方形%1の面積" : m.side ? "辺%1の長さ" : "線分%1の長さ"), {m.name});
 }
 
 // "the value of the area of ABCD is larger than the value of the length of CD".
@@ -133,7 +135,7 @@ TFigureText DescribeFigureFacts(const std::string& title, const std::string& sen
     text.table.caption = title;
     text.table.headings.push_back(Translate("１目盛り"));
     for (std::size_t i = 0; i < columns.size(); ++i)
-        text.table.headings.push_back(MeasureName({columns[i], areas[i], sides[i], 0.0}));
+        text.table.headings.push_back(MeasureName({columns[i], areas[i], sides[i], 0.0}, "table heading"));
     text.table.headings.push_back(Translate("比べると"));
     for (const TFigureFacts::TSystem& s : facts.Systems()) {
         if (!s.unit) continue;

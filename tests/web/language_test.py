@@ -10,7 +10,9 @@ The whole lesson in English, at 1600 x 1000, on a 1024 x 768 projector and on
 a phone of 390 x 844 at device pixel ratio 3: the title, the buttons and each
 step's panel texts are po/en.po's English of the Japanese; every caption is
 whole, each of its lines fits its place and no line breaks inside a word;
-the figure is described in English; and after "Quit" the page's last words
+the figure is described in English, at step 5 with each coordinate
+system's numbers in its description and in a table of the accessibility
+tree, its title announced politely; and after "Quit" the page's last words
 and its button are English too.
 
 Usage: language_test.py WEB_DIR SOURCE_DIR
@@ -69,6 +71,35 @@ def check_whole(caption, lines, where, failures):
         failures.append("%s: the lines end before the caption's %r" % (where, caption[at:]))
 
 
+def check_figure_numbers(driver, failures):
+    """Step 5, three coordinate systems: the page's accessibility tree
+    gives the picture, named Figure, a description that says each system's
+    numbers, and a table of them, one row per system; a new step's title
+    was announced politely. The numbers are those of rectangle ABCD from
+    A (2, 5.7) and C (4, 1) in units of 1, 2 and 4."""
+    def value(v):
+        return ("%.4f" % v).rstrip("0").rstrip(".")
+    nodes = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    figure = [n for n in nodes if n.get("role", {}).get("value") == "image"
+              and n.get("name", {}).get("value") == "Figure"]
+    said = figure[0].get("description", {}).get("value", "") if len(figure) == 1 else ""
+    cells = [n.get("name", {}).get("value") for n in nodes
+             if n.get("role", {}).get("value") in ("rowheader", "cell") and not n.get("ignored")]
+    for k in (1, 2, 4):
+        words = ("In the coordinate system with a unit of %d, the length of side BC is %s, the length of side CD "
+                 "is %s, and the area of rectangle ABCD is %s." % (k, value(2 / k), value(4.7 / k), value(9.4 / k / k)))
+        if words not in said:
+            failures.append("step 5: the figure's description lacks %r: %r" % (words, said))
+        row = [str(k), value(2 / k), value(4.7 / k), value(9.4 / k / k)]
+        if not any(cells[i:i + 4] == row for i in range(len(cells))):
+            failures.append("step 5: the table has no row %r: %r" % (row, cells))
+    heard = driver.execute_script("""
+        const live = document.querySelector('[aria-live=polite][data-part=figure-announcement]');
+        return live ? live.textContent : null;""")
+    if heard != "Rectangle ABCD in three coordinate systems.":
+        failures.append("step 5: the new figure was announced as %r" % heard)
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__)
@@ -123,6 +154,8 @@ def main():
                             continue
                         for caption, lines in zip(spoken, driver.execute_script(LINES, *panels)):
                             check_whole(caption, lines, where, failures)
+                        if step == 5 and name == "1600x1000":
+                            check_figure_numbers(driver, failures)
                         description = driver.execute_script(
                             "return document.querySelector('[data-kind=image]').getAttribute('aria-description')"
                             " || document.querySelector('[data-kind=image]').getAttribute('aria-label') || ''")
