@@ -10,6 +10,10 @@ tools/ensure-packages.sh build-essential cmake ninja-build qt6-base-dev libstb-d
   clang-16 libclang-rt-16-dev \
   chromium chromium-driver python3-selenium webkit2gtk-driver \
   g++-mingw-w64-x86-64-posix wine wine64 fonts-wine wixl
+# The SCORM run time the package is tested in, from the npm registry, into
+# the build tree only (npm comes with the machine's Node.js, or from Debian).
+command -v npm >/dev/null 2>&1 || tools/ensure-packages.sh npm
+tools/ensure-npm-package.sh build/npm scorm-again 3.4.3
 tools/build.sh
 # The lesson for the browser, which the web test below opens in Chromium.
 tools/build-web.sh

@@ -14,6 +14,9 @@
 
 class TFormMain : public TForm {
 public:
+    // The steps of one pass: the scenes 0 to 10, then the closing text.
+    static constexpr int32_t kClosingStep = 11;
+
     TFormMain();
 
     // Controls of the form description, in its declaration order.
@@ -73,6 +76,10 @@ private:
     void DrawFigure3();
 
     void DescribeFigure(int32_t scene);
+    // The step shown: 0 to kClosingStep.
+    int32_t Step() const;
+    void RecordStep();
+    void ResumeRecordedStep();
     // Clears the figure and what was recorded of it.
     void ClearFigure();
 

@@ -26,9 +26,11 @@ void TFormMain::ButtonNextClick(TObject*) {
         // The closing step; any value outside the script lands here too.
         ButtonNext->Tag = 0;
         PanelHint->SetCaption(Translate(texts::kClosing));
+        RecordStep();
         return;
     }
     DescribeFigure(ButtonNext->Tag - 1);
+    RecordStep();
 }
 
 // Tells screen readers what the scene's figure shows: its title, what is

@@ -31,6 +31,7 @@ void TFormMain::FormResize(TObject*) {
         TrackBarUnit->SetPosition(40);
         ShowProblem1();
         DescribeFigure(0);
+        ResumeRecordedStep();
         return;
     }
     // The recorded centre's pixel under the old layout, moved onto the new

@@ -17,3 +17,8 @@ TBackend& Backend() {
 }
 
 void SetBackend(TBackend* backend) { gBackend = backend; }
+
+TProgressRecord& TBackend::Progress() {
+    static TProgressRecord nowhere;
+    return nowhere;
+}

@@ -7,6 +7,7 @@
 
 #include "file_service.h"
 #include "peer.h"
+#include "progress_record.h"
 #include "translation.h"
 
 #include <memory>
@@ -51,6 +52,8 @@ public:
 
     // The files the program writes, as this backend writes them.
     virtual TFileService& Files() = 0;
+    // Where the learner's progress is recorded; by default nowhere.
+    virtual TProgressRecord& Progress();
 };
 
 TBackend& Backend();

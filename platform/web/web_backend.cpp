@@ -29,6 +29,29 @@ void TWebBackend::ShowError(const std::string& message) { web_show_error(message
 
 TRect TWebBackend::ScreenArea() const { return TRect{0, 0, web_viewport_width(), web_viewport_height()}; }
 
+namespace {
+
+// The learning platform's SCORM run time, where the page finds one.
+class TWebProgress : public TProgressRecord {
+public:
+    std::optional<std::string> Resumed() override {
+        char place[256] = {};
+        web_progress_resumed(place, sizeof place);
+        if (place[0] == '\0') return std::nullopt;
+        return std::string(place);
+    }
+    void Reached(const std::string& place, bool completed) override {
+        web_progress_reached(place.c_str(), completed ? 1 : 0);
+    }
+};
+
+}  // namespace
+
+TProgressRecord& TWebBackend::Progress() {
+    static TWebProgress progress;
+    return progress;
+}
+
 void TWebBackend::LanguageChosen(TLanguage language) { web_set_language(LanguageCode(language)); }
 
 // The page's address may ask for a language (?lang=en); one the lesson does

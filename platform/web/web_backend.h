@@ -22,6 +22,7 @@ public:
     TRect ScreenArea() const override;
     std::vector<std::string> PreferredLanguages() const override;
     void LanguageChosen(TLanguage language) override;
+    TProgressRecord& Progress() override;
     std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override;
     std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel) override;
     std::unique_ptr<TButtonPeer> CreateButtonPeer(TButton& button) override;

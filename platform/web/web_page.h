@@ -58,6 +58,10 @@ void web_preferred_languages(char* out, int size);
 // The language of the page's texts, for screen readers and the browser
 // ("ja" or "en").
 void web_set_language(const char* code);
+// The learning platform's record (web_scorm.js): the place given back, into
+// `out` (empty for none), and a place reached.
+void web_progress_resumed(char* out, int size);
+void web_progress_reached(const char* place, int completed);
 int web_viewport_width();
 int web_viewport_height();
 // The browser's device pixels per CSS pixel, and the pinch zoom of the page

@@ -1,0 +1,46 @@
+// The learner's progress through the lesson, for whoever records it (a
+// school's learning platform hosting the page): the step shown after each
+// "次へ", and at start the step left off at in an earlier session.
+
+#include "form_main.h"
+
+#include "backend.h"
+
+#include <optional>
+#include <string>
+
+int32_t TFormMain::Step() const { return ButtonNext->Tag == 0 ? kClosingStep : ButtonNext->Tag - 1; }
+
+// The step shown, for whoever records the learner's progress: its number,
+// and at the closing text the lesson completed.
+void TFormMain::RecordStep() { Backend().Progress().Reached(std::to_string(Step()), Step() == kClosingStep); }
+
+namespace {
+
+// A step as the lesson writes it: "0" to "11", digits only, without a
+// leading zero; anything else is none.
+std::optional<int32_t> ReadStep(const std::string& place, int32_t last) {
+    if (place.empty() || place.size() > 2 || (place.size() == 2 && place[0] == '0')) return std::nullopt;
+    int32_t step = 0;
+    for (const char c : place) {
+        if (c < '0' || c > '9') return std::nullopt;
+        step = step * 10 + (c - '0');
+    }
+    if (step > last) return std::nullopt;
+    return step;
+}
+
+}  // namespace
+
+// At start: the step the learner left off at, where the progress record
+// gives one back that is a step of the lesson, is played to as "次へ" plays
+// it; anything else starts at the first step.
+void TFormMain::ResumeRecordedStep() {
+    const std::optional<std::string> place = Backend().Progress().Resumed();
+    const std::optional<int32_t> step = place ? ReadStep(*place, kClosingStep) : std::nullopt;
+    if (!step || *step == 0) {
+        RecordStep();
+        return;
+    }
+    while (Step() != *step) ButtonNextClick(ButtonNext);
+}
