@@ -20,7 +20,7 @@ except KeyboardInterrupt:
     pass
 ' build-web/app
 fi
-tools/ensure-packages.sh build-essential cmake ninja-build qt6-base-dev libstb-dev gettext \
+tools/ensure-packages.sh build-essential cmake ninja-build qt6-base-dev libstb-dev gettext python3 \
   fonts-ipafont-gothic fonts-ipafont-mincho
 tools/build.sh --target mordune
 if [ -z "$DISPLAY" ] && [ -z "$WAYLAND_DISPLAY" ] && [ -z "$QT_QPA_PLATFORM" ]; then

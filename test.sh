@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test headless.
 set -e
 cd "$(dirname "$0")"
-tools/ensure-packages.sh build-essential cmake ninja-build qt6-base-dev libstb-dev gettext \
+tools/ensure-packages.sh build-essential cmake ninja-build qt6-base-dev libstb-dev gettext python3 \
   fonts-ipafont-gothic fonts-ipafont-mincho \
   googletest libgtest-dev libbenchmark-dev \
   xvfb xdotool imagemagick python3-pil x11-utils openbox weston qt6-wayland dbus at-spi2-core python3-pyatspi \

@@ -33,6 +33,8 @@ APPSTREAM_OPTIONS = ["--no-net", "--pedantic"]
 # the validator runs without network.
 SCREENSHOT_URL = "https://screenshots.invalid/mordune/"
 
+TITLE = "「Kelvaro」プログラムのための予備知識"
+
 
 def check_binary(prefix, version):
     binary = os.path.join(prefix, BINARY)
@@ -54,6 +56,11 @@ def check_desktop_entry(prefix):
     if entry.get("StartupWMClass") != WINDOW_CLASS:
         failures.append("StartupWMClass=%s, but the window class is %s"
                         % (entry.get("StartupWMClass"), WINDOW_CLASS))
+    # In English, the untranslated text, and in Japanese from the catalogue.
+    for key, want in (("Name", "Groundwork for the Kelvaro program"), ("Name[ja]", TITLE),
+                      ("GenericName[ja]", "図形の学習"), ("Keywords[ja]", "図形;幾何;長方形;対角線;面積;単位;")):
+        if entry.get(key) != want:
+            failures.append("%s=%s, expected %s" % (key, entry.get(key), want))
     rc, out = run(["desktop-file-validate", os.path.join(prefix, DESKTOP_ENTRY)])
     if rc != 0 or out.strip():
         failures.append("desktop-file-validate, exit code %d:\n%s" % (rc, out))
@@ -93,6 +100,14 @@ def check_metainfo(prefix, version, cmake, source_dir, scratch):
         failures.append("appstreamcli validate-tree --pedantic:\n    " + "\n    ".join(issues))
 
     root = ET.parse(os.path.join(prefix, METAINFO)).getroot()
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    names = {e.get(lang): e.text for e in root.findall("name")}
+    if names != {None: "Groundwork for the Kelvaro program", "ja": TITLE}:
+        failures.append("the metainfo's names are %s" % names)
+    japanese = [e for e in root.iter() if e.get(lang) == "ja"]
+    if len(japanese) < 8:
+        failures.append("the metainfo has %d texts in Japanese, expected the name, the summary, the description "
+                        "and the captions" % len(japanese))
     ids = {"component id": root.findtext("id"), "launchable": root.findtext("launchable")}
     wanted = {"component id": DESKTOP_ID, "launchable": DESKTOP_ID + ".desktop"}
     if ids != wanted:

@@ -1,0 +1,66 @@
+#!/usr/bin/python3
+"""Writes the Japanese catalogue of texts that are written in English, from
+po/en.po: each English text becomes a source text and its Japanese the
+translation. The desktop entry and the AppStream metadata are written in
+English, as their readers expect of an untranslated text, and take their
+Japanese from here, so that po/en.po stays the one source of every text.
+Entries with a context, and a second Japanese for the same English, are
+left out.
+
+Usage: invert-catalogue.py en.po OUTPUT_DIR   (writes ja.po and LINGUAS)
+"""
+
+import os
+import re
+import sys
+
+
+def entries(path):
+    found, entry, field = [], {}, None
+    for line in open(path, encoding="utf-8"):
+        line = line.strip()
+        m = re.match(r'(msgctxt|msgid|msgstr)\s+(".*")$', line)
+        if m:
+            if m.group(1) != "msgstr" and (field == "msgstr" or m.group(1) in entry):
+                found.append(entry)
+                entry = {}
+            field = m.group(1)
+            entry[field] = m.group(2)
+        elif line.startswith('"') and field:
+            entry[field] = entry[field][:-1] + line[1:]
+        elif not line or line.startswith("#"):
+            if field == "msgstr":
+                found.append(entry)
+                entry, field = {}, None
+    if entry:
+        found.append(entry)
+    return found
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 2
+    source, out_dir = sys.argv[1:]
+    os.makedirs(out_dir, exist_ok=True)
+    lines = ['msgid ""', 'msgstr ""', '"Project-Id-Version: mordune\\n"', '"PO-Revision-Date: 2026-12-16 00:00+0000\\n"',
+             '"Last-Translator: The Mordune developers\\n"', '"Language-Team: Japanese\\n"',
+             '"Language: ja\\n"', '"MIME-Version: 1.0\\n"',
+             '"Content-Type: text/plain; charset=UTF-8\\n"', '"Content-Transfer-Encoding: 8bit\\n"', ""]
+    seen = set()
+    for e in entries(source):
+        if "msgctxt" in e or e.get("msgid") in (None, '""') or e.get("msgstr") in (None, '""'):
+            continue
+        if e["msgstr"] in seen:
+            continue
+        seen.add(e["msgstr"])
+        lines += ["msgid " + e["msgstr"], "msgstr " + e["msgid"], ""]
+    with open(os.path.join(out_dir, "ja.po"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+    with open(os.path.join(out_dir, "LINGUAS"), "w", encoding="utf-8") as f:
+        f.write("ja\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
