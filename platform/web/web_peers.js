@@ -211,11 +211,12 @@ mergeInto(LibraryManager.library, {
         described.id = 'figure-description-' + id;
         described.dataset.part = 'figure-description';
         said = document.createElement('p');
+        // The table is in the block only while it has numbers.
         table = document.createElement('table');
         heard = hidden(document.createElement('div'));
         heard.dataset.part = 'figure-announcement';
         heard.setAttribute('aria-live', 'polite');
-        described.append(said, table);
+        described.append(said);
         document.body.append(described, heard);
         el.setAttribute('aria-describedby', described.id);
         return described;
@@ -224,13 +225,19 @@ mergeInto(LibraryManager.library, {
         describedBlock();
         if (said.textContent === text) return;
         said.textContent = text;
-        var first = text.search(/[。.](\s|$)/);
+        // The first sentence: to a Japanese full stop, or an English one
+        // that a space or the end follows.
+        var first = text.search(/。|\.(\s|$)/);
         heard.textContent = first >= 0 ? text.slice(0, first + 1) : text;
       };
       peer.setTable = function (caption, headings, rows) {
         describedBlock();
         table.textContent = '';
-        if (!headings.length) return;
+        if (!headings.length) {
+          table.remove();
+          return;
+        }
+        described.appendChild(table);
         var captionEl = document.createElement('caption');
         captionEl.textContent = caption;
         var head = document.createElement('tr');

@@ -283,9 +283,12 @@ def main():
                      driver.execute_script(SPOKEN, panels[1], panels[1])[0]]
             if state != [True, hint_before] or before.tobytes() != after.tobytes():
                 failures.append("keys changed the lesson: focus on 次へ and hint %r" % (state,))
+            # The figure's description is a block of its own, not seen,
+            # that the picture names.
             labels = driver.execute_script("""
                 const c = document.querySelector('[data-kind=image]');
-                return [c.getAttribute('aria-label'), c.getAttribute('aria-description'),
+                const described = document.getElementById(c.getAttribute('aria-describedby'));
+                return [c.getAttribute('aria-label'), described && described.textContent,
                         arguments[0].getAttribute('aria-live')];""", panels[1])
             if labels[0] != "図" or not labels[1] or labels[2] != "polite":
                 failures.append("accessibility: %r" % (labels,))
