@@ -9,7 +9,7 @@ tools/ensure-packages.sh build-essential cmake ninja-build qt6-base-dev libstb-d
   desktop-file-utils appstream dpkg-dev file groff-base poppler-utils \
   clang-16 libclang-rt-16-dev \
   chromium chromium-driver python3-selenium webkit2gtk-driver \
-  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine wixl
+  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine wixl msitools
 # The SCORM run time the package is tested in, from the npm registry, into
 # the build tree only (npm comes with the machine's Node.js, or from Debian).
 command -v npm >/dev/null 2>&1 || tools/ensure-packages.sh npm

@@ -27,7 +27,7 @@ endif()
 find_program(MSGFMT msgfmt REQUIRED)
 find_program(PYTHON3 python3 REQUIRED)
 set(japanese "${OUTPUT}.po")
-execute_process(COMMAND ${PYTHON3} "${source_dir}/tools/invert-catalogue.py" "${source_dir}/po/en.po" "${japanese}"
+execute_process(COMMAND ${PYTHON3} "${source_dir}/tools/catalogue.py" invert "${source_dir}/po/en.po" "${japanese}"
                 RESULT_VARIABLE failed ERROR_VARIABLE why)
 if(failed)
   message(FATAL_ERROR "the Japanese catalogue could not be written: ${why}")

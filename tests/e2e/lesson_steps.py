@@ -2,7 +2,12 @@
 panel texts of each step, read from the lesson's header, and the comparison
 of a build's surface with the Linux program's picture of the same step."""
 
+import os
 import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import catalogue  # noqa: E402
 
 LESSON_COLOURS = {(255, 255, 255), (0, 0, 0), (128, 128, 128), (255, 0, 0), (0, 0, 255)}
 # The text of each step: the question panel's and the hint panel's, by the
@@ -57,37 +62,11 @@ def compare(shown, desktop, boxes, name, failures):
         failures.append("%s: %d text pixels are not the lesson's exact colours" % (name, strange))
 
 
+
 def english_catalogue(path):
     """The English of each text in po/en.po: {(context or None, text):
-    English}, the escapes of the file decoded."""
-    entries, entry, field = {}, {}, None
-
-    def unquote(s):
-        s = s.strip()[1:-1]
-        return re.sub(r'\\(.)', lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)), s)
-
-    def close():
-        if "msgid" in entry and entry["msgid"] and "msgstr" in entry:
-            entries[(entry.get("msgctxt"), entry["msgid"])] = entry["msgstr"]
-
-    for line in open(path, encoding="utf-8"):
-        line = line.strip()
-        m = re.match(r'(msgctxt|msgid|msgstr)\s+(".*")$', line)
-        if m:
-            if m.group(1) != "msgstr" and (field == "msgstr" or m.group(1) in entry):
-                close()
-                entry = {}
-            field = m.group(1)
-            entry[field] = unquote(m.group(2))
-        elif line.startswith('"') and field:
-            entry[field] += unquote(line)
-        elif not line or line.startswith("#"):
-            if field == "msgstr":
-                close()
-                entry, field = {}, None
-    close()
-    return entries
-
+    English}, read as the build reads it (tools/catalogue.py)."""
+    return catalogue.english(path)
 
 def english_texts(texts, po_path):
     """The lesson's panel texts by name, as lesson_texts gives them, in

@@ -9,6 +9,12 @@ Then installs a package of a newer version, built by wixl from the same
 sources, which must replace the first (one entry, the newer version), and
 uninstalls it (msiexec /x ... /qn), which must remove all of it.
 
+The English installer (MSI_FILE's name with -en before .msi) is an English
+package (ProductLanguage 1033, the Japanese one's 1041) whose Start-menu
+entry describes the lesson by its English name, as msitools' msiinfo reads
+the package (Wine's shortcuts keep no description); it is installed and
+uninstalled after the Japanese one.
+
 Usage: wine_msi_test.py PREFIX MSI_FILE MSI_SOURCE_DIR VERSION OUT_DIR
 """
 
@@ -74,6 +80,27 @@ def shortcuts(prefix):
     user = pwd.getpwuid(os.getuid()).pw_name
     paths = (SHORTCUTS[0], SHORTCUTS[1] % user)
     return [p for p in paths if os.path.isfile(unix_path(prefix, p))]
+
+
+def msi_table(msi, table):
+    """The rows of a table of the package, as msiinfo exports them: a dict
+    per row, by column name."""
+    out = subprocess.run(["msiinfo", "export", msi, table], capture_output=True, timeout=60,
+                         env=dict(os.environ, LC_ALL="C.UTF-8"), check=True).stdout.decode("utf-8")
+    lines = out.splitlines()
+    columns = lines[0].split("\t")
+    return [dict(zip(columns, line.split("\t"))) for line in lines[3:]]
+
+
+def check_languages(japanese, english, failures):
+    for msi, language in ((japanese, "1041"), (english, "1033")):
+        properties = {row["Property"]: row["Value"] for row in msi_table(msi, "Property")}
+        if properties.get("ProductLanguage") != language:
+            failures.append("%s: ProductLanguage %s, expected %s"
+                            % (os.path.basename(msi), properties.get("ProductLanguage"), language))
+    described = [row.get("Description") for row in msi_table(english, "Shortcut")]
+    if described != ["Groundwork for the Kelvaro program"]:
+        failures.append("the English installer's Start-menu entry is described as %r" % described)
 
 
 def check_installed(prefix, version, failures, when):
@@ -145,6 +172,13 @@ def main():
                     failures.append("uninstalled: %s is still there" % path)
             if installed_entries(prefix):
                 failures.append("uninstalled: Mordune is still in the list of installed programs")
+            english = msi[:-len(".msi")] + "-en.msi"
+            check_languages(msi, english, failures)
+            msiexec(prefix, "/i", windows_path(english), "/qn")
+            check_installed(prefix, version, failures, "installed in English")
+            msiexec(prefix, "/x", windows_path(english), "/qn")
+            if installed_entries(prefix):
+                failures.append("uninstalled in English: Mordune is still in the list of installed programs")
     except (WineError, subprocess.SubprocessError, OSError) as e:
         failures.append(str(e))
     finally:

@@ -1,13 +1,16 @@
 #!/usr/bin/python3
-"""Writes the Japanese catalogue of texts that are written in English, from
-po/en.po: each English text becomes a source text and its Japanese the
-translation. The desktop entry and the AppStream metadata are written in
-English, as their readers expect of an untranslated text, and take their
-Japanese from here, so that po/en.po stays the one source of every text.
-Entries with a context, and a second Japanese for the same English, are
-left out.
+"""The catalogue of the program's texts, po/en.po, read for the build.
 
-Usage: invert-catalogue.py en.po OUTPUT_DIR   (writes ja.po and LINGUAS)
+  catalogue.py invert en.po OUTPUT_DIR
+      writes the Japanese catalogue of texts that are written in English
+      (ja.po and LINGUAS): each English text becomes a source text and its
+      Japanese the translation. The desktop entry and the AppStream metadata
+      are written in English, as their readers expect of an untranslated
+      text, and take their Japanese from here, so that po/en.po stays the
+      one source of every text. Entries with a context, and a second
+      Japanese for the same English, are left out.
+  catalogue.py english en.po TEXT
+      prints the English of a Japanese text (the Windows installer's).
 """
 
 import os
@@ -16,6 +19,8 @@ import sys
 
 
 def entries(path):
+    """The catalogue's entries, each {"msgctxt", "msgid", "msgstr"} as the
+    file quotes them."""
     found, entry, field = [], {}, None
     for line in open(path, encoding="utf-8"):
         line = line.strip()
@@ -37,11 +42,29 @@ def entries(path):
     return found
 
 
+def unquoted(text):
+    """A quoted string of the file as the text it stands for."""
+    return re.sub(r'\\(.)', lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)), text[1:-1])
+
+
+def english(path):
+    """{(context or None, Japanese): English}."""
+    return {(unquoted(e["msgctxt"]) if "msgctxt" in e else None, unquoted(e["msgid"])): unquoted(e["msgstr"])
+            for e in entries(path) if "msgid" in e and "msgstr" in e and e["msgid"] != '""'}
+
+
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) == 4 and sys.argv[1] == "english":
+        found = english(sys.argv[2]).get((None, sys.argv[3]))
+        if not found:
+            print("no English for %r" % sys.argv[3], file=sys.stderr)
+            return 1
+        print(found)
+        return 0
+    if len(sys.argv) != 4 or sys.argv[1] != "invert":
         print(__doc__)
         return 2
-    source, out_dir = sys.argv[1:]
+    source, out_dir = sys.argv[2:]
     os.makedirs(out_dir, exist_ok=True)
     lines = ['msgid ""', 'msgstr ""', '"Project-Id-Version: mordune\\n"', '"PO-Revision-Date: 2026-12-16 00:00+0000\\n"',
              '"Last-Translator: The Mordune developers\\n"', '"Language-Team: Japanese\\n"',
