@@ -137,3 +137,11 @@ class Xvfb:
             except subprocess.TimeoutExpired:
                 self.proc.kill()
                 self.proc.wait(timeout=5)
+
+
+def report(name, failures, where=""):
+    """Prints every failure and the test's verdict; returns the exit code."""
+    for failure in failures:
+        print("FAILED:", failure)
+    print("%s:" % name, "FAILED" if failures else "ok", where)
+    return 1 if failures else 0

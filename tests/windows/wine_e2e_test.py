@@ -29,7 +29,7 @@ import time
 
 from PIL import Image
 
-from wine import WineError, Xvfb, die_with_parent, wine64, wine_env, wineserver_end
+from wine import WineError, Xvfb, die_with_parent, report, wine64, wine_env, wineserver_end
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from lesson_steps import LESSON_COLOURS, STEP_TEXTS, compare, lesson_texts  # noqa: E402
@@ -353,10 +353,7 @@ def main():
     finally:
         if lesson:
             lesson.stop()
-    for failure in failures:
-        print("FAILED:", failure)
-    print("Windows lesson under Wine:", "FAILED" if failures else "ok", "; screenshots in", out_dir)
-    return 1 if failures else 0
+    return report("Windows lesson under Wine", failures, "; screenshots in " + out_dir)
 
 
 if __name__ == "__main__":

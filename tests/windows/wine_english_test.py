@@ -12,7 +12,7 @@ import os
 import subprocess
 import sys
 
-from wine import WineError
+from wine import WineError, report
 from wine_e2e_test import STEP_TEXTS, STEP_TIMEOUT, Lesson, child, lesson_texts, wait_for_step
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -61,10 +61,7 @@ def main():
     finally:
         if lesson:
             lesson.stop()
-    for failure in failures:
-        print("FAILED:", failure)
-    print("English lesson under Wine:", "FAILED" if failures else "ok")
-    return 1 if failures else 0
+    return report("English lesson under Wine", failures, "; screenshots in " + out_dir)
 
 
 if __name__ == "__main__":

@@ -26,7 +26,7 @@ import sys
 import tempfile
 import time
 
-from wine import WineError, Xvfb, die_with_parent, unix_path, wine64, wine_env, wine_run, wineserver_end
+from wine import WineError, Xvfb, die_with_parent, report, unix_path, wine64, wine_env, wine_run, wineserver_end
 
 PROGRAM = r"C:\Program Files\Mordune\mordune.exe"
 LICENSE = r"C:\Program Files\Mordune\LICENSE.txt"
@@ -183,10 +183,7 @@ def main():
         failures.append(str(e))
     finally:
         wineserver_end(prefix)
-    for failure in failures:
-        print("FAILED:", failure)
-    print("MSI under Wine:", "FAILED" if failures else "ok")
-    return 1 if failures else 0
+    return report("MSI under Wine", failures)
 
 
 if __name__ == "__main__":
