@@ -19,8 +19,11 @@ public:
         bytes_ = {};
         count_ = 0;
         if (mo.size() < 28) return;
-        const uint32_t magic = Word(mo, 0);
-        if (magic != 0x950412deu) return;  // written on a machine of the other byte order, or not a catalogue
+        // msgfmt writes in its machine's byte order: the magic number tells
+        // which.
+        const uint32_t magic = Word(mo, 0, false);
+        if (magic != 0x950412deu && magic != 0xde120495u) return;  // not a catalogue
+        swapped_ = magic == 0xde120495u;
         const uint32_t count = Word(mo, 8), originals = Word(mo, 12), translations = Word(mo, 16);
         if (!Fits(mo, originals, count) || !Fits(mo, translations, count)) return;
         bytes_ = mo;
@@ -29,8 +32,10 @@ public:
         translations_ = translations;
     }
 
-    // The translation of `key`, or nothing.
+    // The translation of `key`, or nothing. The empty text has none: a
+    // catalogue keeps its header under it.
     std::optional<std::string_view> Find(std::string_view key) const {
+        if (key.empty()) return std::nullopt;
         uint32_t lo = 0, hi = count_;
         while (lo < hi) {
             const uint32_t mid = lo + (hi - lo) / 2;
@@ -49,10 +54,13 @@ public:
     }
 
 private:
-    static uint32_t Word(std::span<const unsigned char> b, std::size_t at) {
-        return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
-               static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+    static uint32_t Word(std::span<const unsigned char> b, std::size_t at, bool swapped) {
+        const uint32_t little = static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
+                                static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+        if (!swapped) return little;
+        return (little >> 24) | ((little >> 8) & 0xff00u) | ((little << 8) & 0xff0000u) | (little << 24);
     }
+    uint32_t Word(std::span<const unsigned char> b, std::size_t at) const { return Word(b, at, swapped_); }
     static bool Fits(std::span<const unsigned char> b, uint64_t table, uint64_t count) {
         return table <= b.size() && count <= (b.size() - table) / 8;
     }
@@ -65,6 +73,7 @@ private:
     }
 
     std::span<const unsigned char> bytes_;
+    bool swapped_ = false;
     uint32_t count_ = 0, originals_ = 0, translations_ = 0;
 };
 

@@ -218,7 +218,9 @@ mergeInto(LibraryManager.library, {
         heard.setAttribute('aria-live', 'polite');
         described.append(said);
         document.body.append(described, heard);
-        el.setAttribute('aria-describedby', described.id);
+        // The words only: the table is read as a table of its own.
+        said.id = 'figure-said-' + id;
+        el.setAttribute('aria-describedby', said.id);
         return described;
       };
       peer.setDescription = function (text) {
@@ -261,6 +263,9 @@ mergeInto(LibraryManager.library, {
         });
         table.append(captionEl, thead, tbody);
       };
+      // The live region is in the page before its first words, so that
+      // they are announced too.
+      describedBlock();
       peer.putPixels = function (data, left, top) {
         // The bitmap is opaque: the canvas needs no alpha to blend.
         canvas.getContext('2d', {alpha: false}).putImageData(data, left, top);

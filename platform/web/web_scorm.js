@@ -2,8 +2,10 @@
 // the platform's player offers as window.API in a frame around the page (or
 // in the window that opened it). Found, it hears of the learner's progress:
 // the step reached (cmi.core.lesson_location), given back at the next
-// start; "incomplete" until the closing text, then "completed"; and the
-// session's time, committed and finished when the page goes away. Not
+// start (the session ends suspended until the lesson is completed, which
+// is what makes a platform give it back); "incomplete" until the closing
+// text, then "completed"; and the session's time, committed and finished
+// when the page goes away. Not
 // found, the page runs as it does anywhere else. A call the run time
 // refuses is written to the console and the lesson goes on; after
 // LMSFinish nothing more is called.
@@ -11,6 +13,7 @@ mergeInto(LibraryManager.library, {
   $scorm: {
     api: null,
     looked: false,
+    completed: false,
     finished: false,
     began: 0,
     // How many windows up a chain of frames are searched.
@@ -30,13 +33,15 @@ mergeInto(LibraryManager.library, {
       }
       return null;
     },
+    // Up the frames, then from the window that opened this one or the
+    // window whose frame this is.
     find: function () {
       var api = scorm.searchUp(window);
-      if (!api) {
-        var opener = null;
-        try { opener = window.opener; } catch (e) { /* another origin */ }
-        if (opener) api = scorm.searchUp(opener);
-      }
+      var openers = [];
+      try { openers.push(window.opener); } catch (e) { /* another origin */ }
+      try { openers.push(window.top.opener); } catch (e) { /* another origin */ }
+      for (var i = 0; !api && i < openers.length; i++)
+        if (openers[i]) api = scorm.searchUp(openers[i]);
       return api;
     },
     // Calls the run time; a refusal (an error code) is logged, never thrown.
@@ -71,7 +76,8 @@ mergeInto(LibraryManager.library, {
       }
       scorm.began = Date.now();
       var status = scorm.call('LMSGetValue', 'cmi.core.lesson_status');
-      if (status !== 'completed' && status !== 'passed') scorm.call('LMSSetValue', 'cmi.core.lesson_status', 'incomplete');
+      scorm.completed = status === 'completed' || status === 'passed';
+      if (!scorm.completed) scorm.call('LMSSetValue', 'cmi.core.lesson_status', 'incomplete');
       window.addEventListener('pagehide', scorm.finish);
     },
     // A duration as CMITimeSpan writes it: HHHH:MM:SS.SS.
@@ -85,6 +91,7 @@ mergeInto(LibraryManager.library, {
     finish: function () {
       if (!scorm.api || scorm.finished) return;
       scorm.call('LMSSetValue', 'cmi.core.session_time', scorm.timeSpan(Date.now() - scorm.began));
+      scorm.call('LMSSetValue', 'cmi.core.exit', scorm.completed ? '' : 'suspend');
       scorm.call('LMSCommit', '');
       scorm.call('LMSFinish', '');
       scorm.finished = true;
@@ -100,7 +107,10 @@ mergeInto(LibraryManager.library, {
     scorm.start();
     if (!scorm.api || scorm.finished) return;
     scorm.call('LMSSetValue', 'cmi.core.lesson_location', UTF8ToString(place));
-    if (completed) scorm.call('LMSSetValue', 'cmi.core.lesson_status', 'completed');
+    if (completed) {
+      scorm.completed = true;
+      scorm.call('LMSSetValue', 'cmi.core.lesson_status', 'completed');
+    }
     scorm.call('LMSCommit', '');
   }
 });

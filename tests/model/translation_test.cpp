@@ -39,16 +39,19 @@ TEST(Language, TheFirstPreferredLanguageSpokenWinsAndJapaneseIsTheDefault) {
     for (const Case& c : cases) EXPECT_EQ(ChooseLanguage(c.preferred), c.chosen) << ::testing::PrintToString(c.preferred);
 }
 
-// A catalogue in the .mo layout, made by hand: two texts, one with a
-// context, sorted by their bytes as the layout requires.
-std::vector<unsigned char> SmallCatalogue() {
+// A catalogue in the .mo layout, made by hand: the header (kept under the
+// empty text, as msgfmt keeps it) and two texts, one with a context, sorted
+// by their bytes as the layout requires; in either byte order, as msgfmt
+// writes it on a machine of that order.
+std::vector<unsigned char> SmallCatalogue(bool bigEndian = false) {
     const std::vector<std::pair<std::string, std::string>> entries = {
+        {"", "Project-Id-Version: test\nContent-Type: text/plain; charset=UTF-8\n"},
         {std::string("page title") + '\x04' + "終了", "Ended"},
         {"終了", "Quit"},
     };
     std::vector<unsigned char> b;
-    const auto word = [&b](uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
+    const auto word = [&b, bigEndian](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * (bigEndian ? 3 - i : i))));
     };
     const uint32_t n = static_cast<uint32_t>(entries.size());
     const uint32_t originals = 28, translations = originals + 8 * n;
@@ -83,15 +86,20 @@ protected:
 };
 
 TEST_F(TranslationTest, TextsAreTranslatedInEnglishOnlyAndByContext) {
-    const std::vector<unsigned char> mo = SmallCatalogue();
-    SetEnglishCatalogue(mo);
-    EXPECT_EQ(Translate("終了"), "終了") << "Japanese shows the text as written";
-    EXPECT_EQ(English("終了"), "Quit");
-    SetLanguage(TLanguage::English);
-    EXPECT_EQ(Translate("終了"), "Quit");
-    EXPECT_EQ(Translate("page title", "終了"), "Ended");
-    EXPECT_EQ(Translate("次へ"), "次へ") << "a text the catalogue lacks is shown as written";
-    EXPECT_EQ(Translate("other", "終了"), "終了");
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian catalogue" : "little-endian catalogue");
+        const std::vector<unsigned char> mo = SmallCatalogue(bigEndian);
+        SetEnglishCatalogue(mo);
+        SetLanguage(TLanguage::Japanese);
+        EXPECT_EQ(Translate("終了"), "終了") << "Japanese shows the text as written";
+        EXPECT_EQ(English("終了"), "Quit");
+        SetLanguage(TLanguage::English);
+        EXPECT_EQ(Translate("終了"), "Quit");
+        EXPECT_EQ(Translate("page title", "終了"), "Ended");
+        EXPECT_EQ(Translate("次へ"), "次へ") << "a text the catalogue lacks is shown as written";
+        EXPECT_EQ(Translate("other", "終了"), "終了");
+        EXPECT_EQ(Translate(""), "") << "an empty caption stays empty, not the catalogue's header";
+    }
 }
 
 // A catalogue cut short, or with offsets beyond its end, gives no
@@ -107,8 +115,9 @@ TEST_F(TranslationTest, ABrokenCatalogueGivesNoTranslations) {
         EXPECT_TRUE(quit == "終了" || quit == "Quit") << size;
     }
     std::vector<unsigned char> wrongOffset = whole;
-    wrongOffset[28 + 4] = 0xff;  // the first original's offset, far beyond the end
-    wrongOffset[28 + 5] = 0xff;
+    // The offset of the second original (after the header), far beyond the end.
+    wrongOffset[28 + 8 + 4] = 0xff;
+    wrongOffset[28 + 8 + 5] = 0xff;
     SetEnglishCatalogue(wrongOffset);
     EXPECT_EQ(Translate("page title", "終了"), "終了");
     std::vector<unsigned char> wrongMagic = whole;

@@ -13,7 +13,9 @@ earlier session, as a platform gives it back.
 
 - One pass: LMSInitialize(""), lesson_status "incomplete", lesson_location
   following the steps, and at the closing text "completed"; when the page
-  goes away (pagehide), session_time as HHHH:MM:SS.SS, LMSCommit and
+  goes away (pagehide), session_time as HHHH:MM:SS.SS, exit "suspend"
+  while the lesson is not completed (so that a platform gives the location
+  back) and "" once it is, LMSCommit and
   LMSFinish, and nothing at all after LMSFinish, not even when the page
   is clicked on or goes away again (scorm-again itself accepts calls after
   LMSFinish, so the player's record catches them).
@@ -223,6 +225,8 @@ def main():
                 failures.append("session 1: session_time set to %r" % times)
             if names[-2:] != ["LMSCommit", "LMSFinish"]:
                 failures.append("session 1: the session ends with %r, not LMSCommit, LMSFinish" % names[-3:])
+            if set_values(calls, "cmi.core.exit") != ["suspend"]:
+                failures.append("session 1: exit set to %r, not suspend" % set_values(calls, "cmi.core.exit"))
             # After LMSFinish: a click and another pagehide call nothing.
             count = len(calls)
             player.next(1)
@@ -249,6 +253,8 @@ def main():
             calls = player.calls()
             if set_values(calls, "cmi.core.lesson_status")[-1:] != ["completed"]:
                 failures.append("session 2: lesson_status set to %r" % set_values(calls, "cmi.core.lesson_status"))
+            if set_values(calls, "cmi.core.exit") != [""]:
+                failures.append("session 2: exit set to %r after completion" % set_values(calls, "cmi.core.exit"))
             if set_values(calls, "cmi.core.lesson_location")[-1:] != ["11"]:
                 failures.append("session 2: lesson_location ended at %r" % set_values(calls, "cmi.core.lesson_location"))
             finishes = [i for i, c in enumerate(calls) if c["name"] == "LMSFinish"]
