@@ -43,8 +43,8 @@
 
 // The face's bytes (label_face_data.cpp, made by graphics/CMakeLists.txt).
 namespace label_face_data {
-extern const unsigned char kTtf[];
-extern const std::size_t kTtfSize;
+extern const unsigned char kBytes[];
+extern const std::size_t kSize;
 }  // namespace label_face_data
 
 namespace {
@@ -75,8 +75,8 @@ struct TFace {
 const TFace& Face() {
     static const TFace face = [] {
         TFace f;
-        const unsigned char* data = label_face_data::kTtf;
-        if (label_face_data::kTtfSize < 12 || stbtt_InitFont(&f.info, data, 0) == 0) return f;
+        const unsigned char* data = label_face_data::kBytes;
+        if (label_face_data::kSize < 12 || stbtt_InitFont(&f.info, data, 0) == 0) return f;
         // head.unitsPerEm: 18 bytes into the table, big-endian.
         const unsigned char* em = data + f.info.head + 18;
         f.unitsPerEm = (int64_t{em[0]} << 8) | em[1];

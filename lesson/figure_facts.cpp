@@ -91,12 +91,11 @@ std::string Comparison(const TFigureFacts::TSystem& s, const TFigureFacts::TComp
 }  // namespace
 
 TFigureText DescribeFigureFacts(const std::string& title, const std::string& sentence, const TFigureFacts& facts) {
-    TFigureText text{title, sentence, {}};
     const std::string stop = Translate("。"), comma = Translate("、");
     const std::string gap = CurrentLanguage() == TLanguage::English ? " " : "";
-    const auto sentenceOf = [&](const std::string& s) {
-        text.description += (text.description.empty() ? "" : gap) + s + stop;
-    };
+    // The title is the first sentence, then what is drawn.
+    TFigureText text{title, title + stop + gap + sentence, {}};
+    const auto sentenceOf = [&](const std::string& s) { text.description += gap + s + stop; };
     for (const auto& [a, b] : facts.Equal())
         sentenceOf(FillIn(Translate(a.size() == 3 ? "三角形%1と三角形%2の面積は等しい" : "長方形%1と長方形%2の面積は等しい"),
                           {a, b}));
@@ -112,7 +111,7 @@ TFigureText DescribeFigureFacts(const std::string& title, const std::string& sen
             if (i > 0) measures += i + 1 == s.measures.size() ? Translate("last of a list", "、") : comma;
             measures += FillIn(Translate("%1は%2"), {MeasureName(m), FormatValue(m.value)});
         }
-        sentenceOf(line + Translate("、") + measures);
+        sentenceOf(line + comma + measures);
         for (const TFigureFacts::TComparison& c : s.comparisons) sentenceOf(Comparison(s, c));
     }
     // The table: one row per coordinate system, one column per measure,

@@ -69,8 +69,9 @@ double PolygonArea(const std::vector<TRealPoint>& corners);
 // zeros ("2.35", "1", "0.5875").
 std::string FormatValue(double value);
 
-// What the figure shows, in the present language: a short title, the scene's
-// sentence with the figure's numbers after it, and the table of the numbers.
+// What the figure shows, in the present language: a short title; the
+// description, which is the title, the scene's sentence and the figure's
+// numbers; and the table of the numbers.
 struct TFigureText {
     std::string title;
     std::string description;

@@ -38,8 +38,7 @@ void TFormMain::ButtonNextClick(TObject*) {
 void TFormMain::DescribeFigure(int32_t scene) {
     const TFigureText text = DescribeFigureFacts(Translate(texts::kFigureTitles[scene]),
                                                  Translate(texts::kFigureDescriptions[scene]), FFacts);
-    FImage->SetAccessibleDescription(text.title + Translate("。") + (CurrentLanguage() == TLanguage::English ? " " : "") +
-                                     text.description);
+    FImage->SetAccessibleDescription(text.description);
     FImage->SetDataTable(text.table);
 }
 

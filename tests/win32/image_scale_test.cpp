@@ -33,6 +33,9 @@ void MoveToScreenOf(const TForm& form, UINT dpi) {
     ProcessMessages();
 }
 
+// The canvas's own size.
+constexpr int32_t kCanvasWidth = 240, kCanvasHeight = 120;
+
 // The form on a screen of the given dpi while it lives, then on a 96-dpi
 // screen again, as the other tests expect.
 class ScaledForm : public TTestForm {
@@ -45,6 +48,15 @@ public:
     }
     ~ScaledForm() override { MoveToScreenOf(*this, 96); }
     void MoveToItsScreen() { MoveToScreenOf(*this, dpi_); }
+    // A picture in the left panel with its canvas made at the canvas's full
+    // size, which the form owns.
+    TImage* AddImage() {
+        auto* image = new TImage(Left);
+        image->SetParent(Left);
+        image->SetBounds(0, 0, kCanvasWidth, kCanvasHeight);
+        image->Canvas();
+        return image;
+    }
 
 private:
     UINT dpi_;
@@ -82,9 +94,8 @@ TPainted Paint(HWND window) {
 
 uint32_t Rgb(TColor c) { return ColorToPixel(c) & 0xFFFFFF; }
 
-// The canvas's own size, and what is drawn on it: a diagonal, a red block
-// and a black frame, in the canvas's colours only.
-constexpr int32_t kCanvasWidth = 240, kCanvasHeight = 120;
+// What is drawn on the canvas: a diagonal, a red block and a black frame,
+// in the canvas's colours only.
 
 void DrawFigure(TCanvas& canvas) {
     canvas.Brush.Color = clWhite;
@@ -129,9 +140,7 @@ TEST(Win32ImageScaleTest, APictureIsShownAtTheScaleItWasPaintedFor) {
     for (const TScaleCase& c : kScaleCases) {
         SCOPED_TRACE(c.name);
         ScaledForm form(c.dpi);
-        auto* image = new TImage(form.Left);
-        image->SetParent(form.Left);
-        image->SetBounds(0, 0, kCanvasWidth, kCanvasHeight);
+        TImage* image = form.AddImage();
         DrawFigure(image->Canvas());
         form.MoveToItsScreen();
         image->SetBounds(0, 0, c.width, c.height);
@@ -183,9 +192,7 @@ TEST(Win32ImageScaleTest, AChangeRepaintsWhereItIsShown) {
         SCOPED_TRACE(c.name);
         ScaledForm form(c.dpi);
         form.MoveToItsScreen();
-        auto* image = new TImage(form.Left);
-        image->SetParent(form.Left);
-        image->SetBounds(0, 0, kCanvasWidth, kCanvasHeight);
+        TImage* image = form.AddImage();
         DrawFigure(image->Canvas());
         image->SetBounds(0, 0, c.width, c.height);
         ProcessMessages();
@@ -244,10 +251,7 @@ TEST(Win32ImageScaleTest, TheMouseReachesTheCanvasPixelUnderIt) {
         SCOPED_TRACE(c.name);
         ScaledForm form(c.dpi);
         form.MoveToItsScreen();
-        auto* image = new TImage(form.Left);
-        image->SetParent(form.Left);
-        image->SetBounds(0, 0, kCanvasWidth, kCanvasHeight);
-        image->Canvas();
+        TImage* image = form.AddImage();
         image->SetBounds(0, 0, c.width, c.height);
         std::vector<TPoint> pressed;
         image->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int32_t x, int32_t y) {
