@@ -4,17 +4,21 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 TBitmap::TBitmap(int32_t width, int32_t height, uint32_t fill)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
-      pixels_(new uint32_t[Count()]) {
-    FillPixels(pixels_.get(), pixels_.get() + Count(), fill);
+      fill_(fill),
+      pixels_(new uint32_t[Count()]),
+      written_(new bool[static_cast<std::size_t>(height_)]()),
+      blank_(new uint32_t[static_cast<std::size_t>(width_)]) {
+    FillPixels(blank_.get(), blank_.get() + width_, fill);
 }
 
-TBitmap::TBitmap(const TBitmap& other)
-    : width_(other.width_), height_(other.height_), pixels_(new uint32_t[Count()]) {
-    std::copy(other.pixels_.get(), other.pixels_.get() + Count(), pixels_.get());
+TBitmap::TBitmap(const TBitmap& other) : TBitmap(other.width_, other.height_, other.fill_) {
+    for (int32_t y = 0; y < height_; ++y)
+        if (other.written_[y]) std::copy(other.Row(y), other.Row(y) + width_, Row(y));
 }
 
 TBitmap& TBitmap::operator=(const TBitmap& other) {
@@ -22,7 +26,23 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
     return *this;
 }
 
+void TBitmap::WriteRow(int32_t y) const {
+    uint32_t* row = pixels_.get() + static_cast<std::ptrdiff_t>(y) * width_;
+    FillPixels(row, row + width_, fill_);
+    written_[y] = true;
+}
+
+uint32_t* TBitmap::Pixels() { return const_cast<uint32_t*>(std::as_const(*this).Pixels()); }
+
+const uint32_t* TBitmap::Pixels() const {
+    for (int32_t y = 0; y < height_; ++y)
+        if (!written_[y]) WriteRow(y);
+    return pixels_.get();
+}
+
 bool TBitmap::operator==(const TBitmap& other) const {
-    return width_ == other.width_ && height_ == other.height_ &&
-           std::equal(pixels_.get(), pixels_.get() + Count(), other.pixels_.get());
+    if (width_ != other.width_ || height_ != other.height_) return false;
+    for (int32_t y = 0; y < height_; ++y)
+        if (!std::equal(Row(y), Row(y) + width_, other.Row(y))) return false;
+    return true;
 }

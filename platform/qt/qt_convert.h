@@ -19,11 +19,11 @@ inline QString ToQString(const std::string& text) { return QString::fromUtf8(tex
 // The bitmap as a Qt image over the same pixels, without a copy; it must
 // not outlive the bitmap.
 inline QImage QtImageView(TBitmap& bitmap) {
-    return QImage(reinterpret_cast<uchar*>(bitmap.Row(0)), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
+    return QImage(reinterpret_cast<uchar*>(bitmap.Pixels()), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
                   QImage::Format_RGB32);
 }
 inline QImage QtImageView(const TBitmap& bitmap) {
-    return QImage(reinterpret_cast<const uchar*>(bitmap.Row(0)), bitmap.Width(), bitmap.Height(),
+    return QImage(reinterpret_cast<const uchar*>(bitmap.Pixels()), bitmap.Width(), bitmap.Height(),
                   bitmap.BytesPerLine(), QImage::Format_RGB32);
 }
 

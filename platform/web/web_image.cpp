@@ -1,11 +1,11 @@
-// A picture: the control's area in its background colour, with a <canvas>
-// at its corner holding the bitmap the model told it, in the bitmap's own
-// (device) pixels, shown at the CSS size the model asked for. The bitmap's
-// changes gather into one rectangle, which reaches the page once the event
-// that made them has been handled, in bands of rows: the page's canvas
-// keeps the bitmap's pixels itself, so no second copy of the whole bitmap is
-// kept here. The mouse anywhere on the control is reported in the control's
-// pixels; the model maps them to the bitmap's.
+// A picture: the control's area in its background colour, with a sheet of
+// tiles at its corner holding the bitmap the model told it, in the bitmap's
+// own (device) pixels, shown at the CSS size the model asked for. The
+// bitmap's changes gather into one rectangle, which reaches the page once
+// the event that made them has been handled, tile by tile: the page's tiles
+// keep the bitmap's pixels themselves, so no second copy of the whole bitmap
+// is kept here. The mouse anywhere on the control is reported in the
+// control's pixels; the model maps them to the bitmap's.
 
 #include "image.h"
 #include "web_peer.h"
@@ -22,6 +22,9 @@ class TWebImagePeer;
 // Every picture, and the pictures with changes not yet on the page.
 std::vector<TWebImagePeer*> gPictures;
 std::vector<TWebImagePeer*> gChanged;
+
+// The side of the page's tiles, in bitmap pixels: a tile holds 1 MB.
+constexpr int kTilePixels = 512;
 
 // The most pixels one band of a change carries to the page: 256 KB.
 constexpr std::size_t kBandPixels = 65536;
@@ -92,20 +95,19 @@ public:
         const int left = std::max(r.Left, 0), top = std::max(r.Top, 0);
         const int right = std::min(r.Right, bitmap_->Width()), bottom = std::min(r.Bottom, bitmap_->Height());
         if (right <= left || bottom <= top) return;
-        // The rows go in bands through one buffer of at most kBandPixels,
-        // kept for the next change.
-        const std::size_t width = static_cast<std::size_t>(right - left);
-        const int band = static_cast<int>(std::max<std::size_t>(kBandPixels / width, 1));
-        const std::size_t needed = width * static_cast<std::size_t>(std::min(band, bottom - top));
-        if (rgba_.size() < needed) {
-            rgba_.reserve(std::max(needed, kBandPixels));
-            rgba_.resize(needed);
-        }
-        for (int first = top; first < bottom; first += band) {
-            const int last = std::min(first + band, bottom);
-            for (int y = first; y < last; ++y)
-                ToCanvasPixels(bitmap_->Row(y) + left, rgba_.data() + (y - first) * width, width);
-            web_put_pixels(Id(), reinterpret_cast<const uint8_t*>(rgba_.data()), left, first, right, last);
+        // Tile by tile: a part all of one colour the page paints itself,
+        // and a tile that is all of one colour holds no pixels of its own.
+        // A new picture on a fine screen is mostly such tiles.
+        for (int y = top - top % kTilePixels; y < bottom; y += kTilePixels) {
+            const int y0 = std::max(y, top), y1 = std::min(y + kTilePixels, bottom);
+            for (int x = left - left % kTilePixels; x < right; x += kTilePixels) {
+                const int x0 = std::max(x, left), x1 = std::min(x + kTilePixels, right);
+                uint32_t pixel = 0;
+                if (OneColour(x0, y0, x1, y1, pixel))
+                    web_fill_pixels(Id(), CssColor(PixelToColor(pixel)).c_str(), x0, y0, x1, y1);
+                else
+                    PutRows(x0, y0, x1, y1);
+            }
         }
     }
 
@@ -126,11 +128,43 @@ public:
     std::size_t BufferBytes() const { return rgba_.capacity() * sizeof(uint32_t); }
 
 private:
+    // Whether the bitmap's rectangle is all of one colour, and which.
+    bool OneColour(int left, int top, int right, int bottom, uint32_t& pixel) const {
+        pixel = bitmap_->Row(top)[left];
+        for (int y = top; y < bottom; ++y) {
+            if (!bitmap_->RowTaken(y)) {
+                if (bitmap_->Fill() != pixel) return false;
+                continue;
+            }
+            const uint32_t* row = bitmap_->Row(y);
+            if (std::any_of(row + left, row + right, [pixel](uint32_t p) { return p != pixel; })) return false;
+        }
+        return true;
+    }
+
+    // Sends the bitmap's rows top..bottom from left to right, in bands
+    // through one buffer of at most kBandPixels, kept for the next change.
+    void PutRows(int left, int top, int right, int bottom) {
+        const std::size_t width = static_cast<std::size_t>(right - left);
+        const int band = static_cast<int>(std::max<std::size_t>(kBandPixels / width, 1));
+        const std::size_t needed = width * static_cast<std::size_t>(std::min(band, bottom - top));
+        if (rgba_.size() < needed) {
+            rgba_.reserve(std::max(needed, kBandPixels));
+            rgba_.resize(needed);
+        }
+        for (int first = top; first < bottom; first += band) {
+            const int last = std::min(first + band, bottom);
+            for (int y = first; y < last; ++y)
+                ToCanvasPixels(bitmap_->Row(y) + left, rgba_.data() + (y - first) * width, width);
+            web_put_pixels(Id(), reinterpret_cast<const uint8_t*>(rgba_.data()), left, first, right, last);
+        }
+    }
+
     // Tells the page the bitmap's size and scale; all of it is to be sent.
     void TellPicture() {
         toldWidth_ = bitmap_ ? bitmap_->Width() : 0;
         toldHeight_ = bitmap_ ? bitmap_->Height() : 0;
-        web_set_picture(Id(), toldWidth_, toldHeight_, shown_);
+        web_set_picture(Id(), toldWidth_, toldHeight_, shown_, kTilePixels);
         if (bitmap_) BitmapChanged(TRect{0, 0, toldWidth_, toldHeight_});
     }
 

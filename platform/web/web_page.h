@@ -31,11 +31,14 @@ void web_set_caption(int id, const char* font, int lineHeight, const char* lines
 void web_set_range(int id, int min, int max, int position);
 // orientation: "horizontal" or "vertical".
 void web_set_orientation(int id, const char* orientation);
-// The picture's bitmap size in its own (device) pixels and the CSS pixels
-// each of them is shown at.
-void web_set_picture(int id, int width, int height, double shown);
+// The picture's bitmap size in its own (device) pixels, the CSS pixels
+// each of them is shown at, and the side of the square tiles the page keeps
+// it in; its pixels follow.
+void web_set_picture(int id, int width, int height, double shown, int tile);
 // rgba: the pixels of the bitmap's rectangle left..right, top..bottom.
 void web_put_pixels(int id, const uint8_t* rgba, int left, int top, int right, int bottom);
+// The bitmap's rectangle left..right, top..bottom all of one colour.
+void web_fill_pixels(int id, const char* color, int left, int top, int right, int bottom);
 // Lays every picture shown one to one on whole device pixels, where the
 // page's layout moved since the last time.
 void web_align_pictures();

@@ -3,6 +3,7 @@
 // all (display none): it is neither seen nor hit by the pointer, takes no
 // focus and is not in the accessibility tree.
 mergeInto(LibraryManager.library, {
+  $peerKinds__deps: ['$pictureSheet'],
   $peerKinds: {
     // What every kind shares: its element, shown in the display it uses,
     // and placed in its parent.
@@ -129,44 +130,43 @@ mergeInto(LibraryManager.library, {
       return peer;
     },
 
-    // A picture: the control's area in its background colour, with a
-    // <canvas> at its corner holding the bitmap in its own pixels, each
-    // shown at `shown` CSS pixels. Where that makes one bitmap pixel one
-    // pixel of the screen (shown x device pixel ratio x pinch zoom = 1), the
-    // canvas is laid on whole device pixels and shown unfiltered; otherwise
+    // A picture: the control's area in its background colour, with a sheet
+    // of canvases at its corner holding the bitmap in its own pixels
+    // (web_sheet.js), each shown at `shown` CSS pixels. Where that makes one
+    // bitmap pixel one pixel of the screen (shown x device pixel ratio x
+    // pinch zoom = 1), the sheet is laid on whole device pixels and shown
+    // unfiltered; otherwise
     // (a picture too small to be painted at its size, a pinch under way or
-    // beyond what is painted) the browser scales it smoothly. The canvas is
+    // beyond what is painted) the browser scales it smoothly. The sheet is
     // sized and moved by a transform: the page lays boxes out in fractions
-    // of a CSS pixel, too coarse to land a canvas shown at 1/1.5 or 1/3 CSS
+    // of a CSS pixel, too coarse to land a sheet shown at 1/1.5 or 1/3 CSS
     // pixel per pixel on whole device pixels. A bitmap a whole number of
     // device pixels in size may reach beyond the control by a fraction of
     // one: the control shows only what lies on it, as on the desktop. The
     // mouse anywhere on the control is reported in its pixels.
     image: function (id) {
       var peer = peerKinds.base(id, 'div', 'block');
-      var el = peer.el, canvas = document.createElement('canvas');
+      var el = peer.el, sheet = pictureSheet();
       el.style.overflow = 'hidden';
-      var s = canvas.style;
+      var s = sheet.el.style;
       s.display = 'none';
       s.transformOrigin = '0 0';
-      el.appendChild(canvas);
+      el.appendChild(sheet.el);
       var picture = null;
       // Whether a pixel of the bitmap is a pixel of the screen.
       var oneToOne = function () {
         return !!picture && Math.abs(picture.shown * window.devicePixelRatio * page.zoom() - 1) < 1e-9;
       };
-      // The canvas at the picture's scale, moved by dx, dy CSS pixels.
+      // The sheet at the picture's scale, moved by dx, dy CSS pixels.
       var place = function (dx, dy) {
         s.transform = (dx || dy ? 'translate(' + dx + 'px, ' + dy + 'px) ' : '') + 'scale(' + picture.shown + ')';
       };
       peer.show = function () {
         if (!picture) return;
-        s.width = picture.width + 'px';
-        s.height = picture.height + 'px';
         s.imageRendering = oneToOne() ? 'pixelated' : 'auto';
         place(0, 0);
       };
-      // Moves the canvas right and down by less than a device pixel from
+      // Moves the sheet right and down by less than a device pixel from
       // the control's corner, to the first whole pixel of the screen within
       // the control. The page is drawn in its own coordinates at the
       // screen's scale and then moved by the zoomed view's offset in whole
@@ -175,19 +175,18 @@ mergeInto(LibraryManager.library, {
         if (!picture) return;
         place(0, 0);
         if (!oneToOne() || !el.isConnected || s.display === 'none') return;
-        var r = canvas.getBoundingClientRect(), k = window.devicePixelRatio * page.zoom();
+        var r = sheet.el.getBoundingClientRect(), k = window.devicePixelRatio * page.zoom();
         var x = (r.left + window.scrollX) * k, y = (r.top + window.scrollY) * k;
         var off = function (at) { return Math.abs(Math.round(at) - at) < 1e-6 ? 0 : (Math.ceil(at) - at) / k; };
         place(off(x), off(y));
       };
-      peer.canvasBytes = function () { return picture ? 4 * canvas.width * canvas.height : 0; };
-      peer.setPicture = function (width, height, shown) {
+      peer.canvasBytes = function () { return picture ? sheet.bytes() : 0; };
+      // A bitmap of width x height pixels, in tiles of `tile` pixels: its
+      // pixels follow.
+      peer.setPicture = function (width, height, shown, tile) {
         picture = width > 0 && height > 0 ? {width: width, height: height, shown: shown} : null;
         s.display = picture ? 'block' : 'none';
-        if (picture && (canvas.width !== width || canvas.height !== height)) {
-          canvas.width = width;
-          canvas.height = height;
-        }
+        if (picture) sheet.setSize(width, height, tile, '');
         page.moved = true;
         peer.show();
       };
@@ -266,10 +265,14 @@ mergeInto(LibraryManager.library, {
       // The live region is in the page before its first words, so that
       // they are announced too.
       describedBlock();
+      // Both say whether they reached the bitmap's last row.
       peer.putPixels = function (data, left, top) {
-        // The bitmap is opaque: the canvas needs no alpha to blend.
-        canvas.getContext('2d', {alpha: false}).putImageData(data, left, top);
-        return top + data.height >= canvas.height;
+        sheet.put(data, left, top);
+        return top + data.height >= sheet.height();
+      };
+      peer.fillPixels = function (color, left, top, right, bottom) {
+        sheet.fill(color, left, top, right, bottom);
+        return bottom >= sheet.height();
       };
       var at = function (e) {
         var r = el.getBoundingClientRect();
@@ -337,17 +340,18 @@ mergeInto(LibraryManager.library, {
   web_set_orientation__deps: ['$page'],
   web_set_orientation: function (id, orientation) { page.peer(id).setOrientation(UTF8ToString(orientation)); },
   web_set_picture__deps: ['$page'],
-  web_set_picture: function (id, width, height, shown) { page.peer(id).setPicture(width, height, shown); },
+  web_set_picture: function (id, width, height, shown, tile) { page.peer(id).setPicture(width, height, shown, tile); },
   web_put_pixels__deps: ['$page'],
   // rgba: the pixels of the bitmap's rectangle left..right, top..bottom, row
-  // by row, as the page's canvas takes them; read where they lie in the
+  // by row, as the page's canvases take them; read where they lie in the
   // program's memory, not copied.
   web_put_pixels: function (id, rgba, left, top, right, bottom) {
     var w = right - left, h = bottom - top;
-    var last = page.peer(id).putPixels(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h),
-                                       left, top);
-    // When the first picture's last row reached the page, for the start-up
-    // benchmark.
-    if (last && window.mordune_first_picture === undefined) window.mordune_first_picture = performance.now();
+    page.pictureRows(page.peer(id).putPixels(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h),
+                                             left, top));
+  },
+  web_fill_pixels__deps: ['$page'],
+  web_fill_pixels: function (id, color, left, top, right, bottom) {
+    page.pictureRows(page.peer(id).fillPixels(UTF8ToString(color), left, top, right, bottom));
   }
 });

@@ -15,7 +15,7 @@ public:
     }
     int32_t LineHeight(const TFont& font) override { return web_text_height(CssFont(font).c_str()); }
     void Draw(TBitmap& bitmap, int32_t x, int32_t y, const TFont& font, const std::string& text) override {
-        web_draw_text(bitmap.Row(0), bitmap.Width(), bitmap.Height(), x, y, CssFont(font).c_str(), text.c_str(),
+        web_draw_text(bitmap.Pixels(), bitmap.Width(), bitmap.Height(), x, y, CssFont(font).c_str(), text.c_str(),
                       ColorToPixel(font.Color));
     }
 };

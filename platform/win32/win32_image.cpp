@@ -92,7 +92,7 @@ void ImagePeer::Paint(HDC dc, const RECT& client) const {
     LONG right = bitmap_->Width(), bottom = bitmap_->Height();
     if (OneToOne()) {
         SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(right), static_cast<DWORD>(bottom), 0, 0, 0,
-                          static_cast<UINT>(bottom), bitmap_->Row(0), &info, DIB_RGB_COLORS);
+                          static_cast<UINT>(bottom), bitmap_->Pixels(), &info, DIB_RGB_COLORS);
     } else {
         // The bitmap at its shown size in device pixels; the filter keeps
         // thin lines visible where it is made smaller.
@@ -101,7 +101,7 @@ void ImagePeer::Paint(HDC dc, const RECT& client) const {
         bottom = std::max<LONG>(1, std::lround(bottom * scale));
         SetStretchBltMode(dc, HALFTONE);
         SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchDIBits(dc, 0, 0, right, bottom, 0, 0, bitmap_->Width(), bitmap_->Height(), bitmap_->Row(0), &info,
+        StretchDIBits(dc, 0, 0, right, bottom, 0, 0, bitmap_->Width(), bitmap_->Height(), bitmap_->Pixels(), &info,
                       DIB_RGB_COLORS, SRCCOPY);
     }
     FillSolid(dc, RECT{right, 0, client.right, client.bottom}, background_);

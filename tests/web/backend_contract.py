@@ -54,7 +54,7 @@ PAGE_CASES = [
         for (const c of model.filter(c => c.shown)) {
             check(c.name, el(c), c.bounds, [box, box, box, box], [box, box, box, box]);
             if (c.kind === 'image' && c.device)
-                check(c.name + "'s bitmap", el(c).querySelector('canvas'),
+                check(c.name + "'s bitmap", el(c).querySelector('[data-part=sheet]'),
                       [c.bounds[0], c.bounds[1], c.device[0] * c.shown, c.device[1] * c.shown],
                       [box, box, size, size], [pixel, pixel, size, size]);
         }

@@ -34,7 +34,7 @@ VIEW = """return ['ScrollBarYoko', 'ScrollBarTate'].map(
 # point of the page given as the element under it and an offset from that
 # element's middle.
 RELEASES = [
-    ("on the picture", "canvas", (-150, 100)),
+    ("on the picture", "[data-part=sheet]", (-150, 100)),
     ("on the hint panel above the picture", "[data-name=PanelHint]", (0, 0)),
     ("on the column of buttons", "[data-name=PanelMain]", (0, 120)),
 ]
@@ -67,7 +67,7 @@ def errors_shown(driver):
 def check_drags(driver, failures):
     """Each Ctrl-drag moves the view; after its release, wherever that was,
     plain moves over the picture leave the view alone."""
-    centre = middle(driver, "canvas")
+    centre = middle(driver, "[data-part=sheet]")
     for where, selector, offset in RELEASES:
         base = middle(driver, selector)
         release = (base[0] + offset[0], base[1] + offset[1])
@@ -163,7 +163,7 @@ def check_unit(driver, failures):
     unit: a Ctrl-drag across the picture by UNIT_CHECK_UNITS times that
     many pixels moves the view's centre by that many units."""
     unit = ranged_state(driver, "TrackBarUnit")["shown"]
-    centre = middle(driver, "canvas")
+    centre = middle(driver, "[data-part=sheet]")
     before = driver.execute_script(VIEW)
     actions = ActionChains(driver)
     actions.key_down(Keys.CONTROL)

@@ -71,12 +71,30 @@ def browser(profile, languages="ja"):
     return driver
 
 
+# The sheet's tiles put together as the screen shows them, each tile's
+# pixels over its colour (a tile all of one colour has no pixels of its
+# own), as one canvas in the bitmap's device pixels.
+SHEET_PIXELS = """
+    const sheet = document.querySelector('[data-part=sheet]');
+    const out = document.createElement('canvas');
+    out.width = parseInt(sheet.style.width);
+    out.height = parseInt(sheet.style.height);
+    const c = out.getContext('2d');
+    for (const tile of sheet.querySelectorAll('canvas')) {
+        const x = parseInt(tile.style.left), y = parseInt(tile.style.top);
+        if (tile.style.backgroundColor) {
+            c.fillStyle = tile.style.backgroundColor;
+            c.fillRect(x, y, tile.width, tile.height);
+        }
+        c.drawImage(tile, x, y);
+    }
+    return out.toDataURL('image/png').split(',')[1];"""
+
+
 def surface_bitmap(driver):
-    """The surface canvas's pixels, all of its backing store (the bitmap in
-    its device pixels), as an RGB image, and the text boxes drawn."""
-    data, boxes = driver.execute_script("""
-        return [document.querySelector('canvas').toDataURL('image/png').split(',')[1],
-                window.mordune_text_boxes || []];""")
+    """The surface's pixels, the whole bitmap in its device pixels as its
+    tiles show it, as an RGB image, and the text boxes drawn."""
+    data, boxes = driver.execute_script("return [(() => {" + SHEET_PIXELS + "})(), window.mordune_text_boxes || []];")
     return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB"), boxes
 
 
@@ -90,8 +108,7 @@ def wait_for_scene(driver):
     anew (a reload the page asked for itself), when a script cannot run yet."""
     for _ in range(200):
         try:
-            if driver.execute_script("return !!document.querySelector('canvas') && "
-                                     "document.querySelector('canvas').width > 0"):
+            if driver.execute_script("return !!document.querySelector('[data-part=sheet] canvas')"):
                 return
         except WebDriverException:
             pass

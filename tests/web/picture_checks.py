@@ -24,9 +24,18 @@ PINCH_PIXELS, GREATEST_SCALE = 6e6, 8.0
 
 PICTURE = """
     const m = window.mordune_model().find(c => c.kind === 'image' && c.shown);
-    const c = document.querySelector('[data-peer="' + m.peer + '"] canvas');
+    const c = document.querySelector('[data-peer="' + m.peer + '"] [data-part=sheet]');
     const r = c.getBoundingClientRect(), box = c.parentNode.getBoundingClientRect(), v = window.visualViewport;
-    return {model: m, backing: [c.width, c.height], rendering: c.style.imageRendering, zoom: v.scale,
+    // The tiles' pixels, which must cover the sheet exactly.
+    const w = parseInt(c.style.width), h = parseInt(c.style.height);
+    let covered = 0, inside = true;
+    for (const t of c.querySelectorAll('canvas')) {
+        const x = parseInt(t.style.left), y = parseInt(t.style.top);
+        covered += t.width * t.height;
+        inside = inside && x >= 0 && y >= 0 && x + t.width <= w && y + t.height <= h &&
+                 t.style.width === t.width + 'px' && t.style.height === t.height + 'px';
+    }
+    return {model: m, backing: covered === w * h && inside ? [w, h] : null, rendering: c.style.imageRendering, zoom: v.scale,
             ratio: devicePixelRatio, colour: getComputedStyle(c.parentNode).backgroundColor,
             page: [r.left + scrollX, r.top + scrollY],
             rect: [r.left - v.offsetLeft, r.top - v.offsetTop, r.width, r.height],

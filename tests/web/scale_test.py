@@ -7,10 +7,10 @@ and a phone of 390 x 844 at 3 and at 1 with touch) opens the page and plays
 one pass of the lesson. At every step (picture_faults):
 - the model paints the picture at the screen's ratio times its fit, its
   bitmap ceil(W s) x ceil(H s) device pixels shown at 1 / ratio CSS pixels
-  each, and the page's canvas holds that bitmap in its backing store; below
+  each, and the page's tiles hold that bitmap in their canvases; below
   the least scale of 0.35 (the phone at 1), the picture is painted at 0.35
   and shown smoothly scaled;
-- the canvas's corner lies on a whole device pixel, within one of the
+- the sheet's corner lies on a whole device pixel, within one of the
   control's corner, and a screenshot at device resolution shows the
   bitmap's pixels unchanged on the control's whole pixels (nothing
   resampled); beyond the bitmap the control shows its colour;

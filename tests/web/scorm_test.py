@@ -143,7 +143,7 @@ class Player:
     def wait_for_picture(self):
         for _ in range(200):
             try:
-                if self.in_frame("const c = document.querySelector('canvas'); return !!c && c.width > 0"):
+                if self.in_frame("return !!document.querySelector('[data-part=sheet] canvas')"):
                     return
             except Exception:
                 pass

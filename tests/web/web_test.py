@@ -70,7 +70,7 @@ STEP_CHECKS = """
         if (r.left < -0.5 || r.top < -0.5 || r.right > vw + 0.5 || r.bottom > vh + 0.5)
             faults.push(what + ' outside the viewport: ' + [r.left, r.top, r.right, r.bottom].map(v => +v.toFixed(1)));
     };
-    inside('the surface', document.querySelector('canvas').getBoundingClientRect());
+    inside('the surface', document.querySelector('[data-part=sheet]').getBoundingClientRect());
     const buttons = [...document.querySelectorAll('button')].filter(b => b.checkVisibility());
     if (buttons.length !== 2) faults.push(buttons.length + ' buttons shown');
     for (const b of buttons) {
@@ -221,7 +221,7 @@ def main():
                 return [r(arguments[0]), r(arguments[1]), r(arguments[0].parentNode), document.title,
                         document.activeElement === arguments[0],
                         getComputedStyle(arguments[2]).fontFamily, r(arguments[2]), r(arguments[3]),
-                        r(document.querySelector('canvas'))];""",
+                        r(document.querySelector('[data-part=sheet]'))];""",
                 next_button, quit_button, panels[0], panels[1])
             (nb, qb, column, title, focused, face, p1, p2, canvas) = layout
             expect = [("title", title, "「Kelvaro」プログラムのための予備知識"),
@@ -268,7 +268,7 @@ def main():
                 failures.append("Alt+Left left the view record where it was: %r" % view_before)
             # A Ctrl-drag on the surface moves the view record and redraws
             # nothing either; no error is shown.
-            canvas_element = driver.find_element(By.TAG_NAME, "canvas")
+            canvas_element = driver.find_element(By.CSS_SELECTOR, "[data-part=sheet]")
             # The drag must reach the lesson, with Ctrl held.
             view_before = driver.execute_script(view)
             (ActionChains(driver).key_down(Keys.CONTROL).move_to_element_with_offset(canvas_element, -300, -200)
