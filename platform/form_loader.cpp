@@ -10,9 +10,9 @@
 
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <map>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -35,6 +35,19 @@ std::string Trim(const std::string& s) {
     while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
     while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
     return s.substr(b, e - b);
+}
+
+// The parts of the text between the separators, as std::getline reads
+// them: no part after a last separator.
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find(separator, start);
+        if (end == std::string::npos) end = text.size();
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
 }
 
 Value ParseValue(const std::string& raw, int line) {
@@ -62,23 +75,17 @@ Value ParseValue(const std::string& raw, int line) {
     if (raw.front() == '[') {
         if (raw.back() != ']') Fail(line, "unterminated set");
         v.kind = Value::Set;
-        std::stringstream in(raw.substr(1, raw.size() - 2));
-        std::string item;
-        while (std::getline(in, item, ',')) {
-            item = Trim(item);
+        for (const std::string& part : Split(raw.substr(1, raw.size() - 2), ',')) {
+            const std::string item = Trim(part);
             if (!item.empty()) v.items.push_back(item);
         }
         return v;
     }
     if (raw.front() == '-' || std::isdigit(static_cast<unsigned char>(raw.front()))) {
         v.kind = Value::Number;
-        size_t used = 0;
-        try {
-            v.number = std::stoll(raw, &used);
-        } catch (const std::exception&) {
-            Fail(line, "bad number " + raw);
-        }
-        if (used != raw.size()) Fail(line, "bad number " + raw);
+        const char* end = raw.data() + raw.size();
+        const auto [used, error] = std::from_chars(raw.data(), end, v.number);
+        if (error != std::errc{} || used != end) Fail(line, "bad number " + raw);
         return v;
     }
     v.kind = Value::Ident;
@@ -129,12 +136,10 @@ public:
     explicit Loader(TForm& form) : form_(form) {}
 
     void Run(const std::string& text) {
-        std::stringstream in(text);
-        std::string raw;
         std::vector<TControl*> stack;
         int line = 0;
         bool rootSeen = false;
-        while (std::getline(in, raw)) {
+        for (const std::string& raw : Split(text, '\n')) {
             ++line;
             const std::string s = Trim(raw);
             if (s.empty() || s.rfind("//", 0) == 0) continue;

@@ -9,7 +9,7 @@ foreach(size 192 512)
   configure_file(${SOURCE_DIR}/packaging/icons/mordune-${size}.png ${PAGE_DIR}/icons/mordune-${size}.png COPYONLY)
 endforeach()
 
-set(files mordune.html mordune.js mordune.wasm mordune.webmanifest icons/mordune-192.png icons/mordune-512.png)
+set(files mordune.html mordune.wasm mordune.webmanifest icons/mordune-192.png icons/mordune-512.png)
 set(hashes "")
 set(PAGE_FILES "")
 foreach(file IN LISTS files)

@@ -95,18 +95,22 @@ public:
         const int left = std::max(r.Left, 0), top = std::max(r.Top, 0);
         const int right = std::min(r.Right, bitmap_->Width()), bottom = std::min(r.Bottom, bitmap_->Height());
         if (right <= left || bottom <= top) return;
-        // Tile by tile: a part all of one colour the page paints itself,
-        // and a tile that is all of one colour holds no pixels of its own.
-        // A new picture on a fine screen is mostly such tiles.
+        // The whole bitmap starts as the page's sheet in the bitmap's fill,
+        // which needs no tiles where it is all fill: a new picture on a
+        // fine screen is mostly that.
+        const bool whole = left == 0 && top == 0 && right == bitmap_->Width() && bottom == bitmap_->Height();
+        if (whole) web_fill_pixels(Id(), CssColor(PixelToColor(bitmap_->Fill())).c_str(), left, top, right, bottom);
+        // Then tile by tile: a part all of one colour the page paints
+        // itself, and any other part goes as pixels.
         for (int y = top - top % kTilePixels; y < bottom; y += kTilePixels) {
             const int y0 = std::max(y, top), y1 = std::min(y + kTilePixels, bottom);
             for (int x = left - left % kTilePixels; x < right; x += kTilePixels) {
                 const int x0 = std::max(x, left), x1 = std::min(x + kTilePixels, right);
                 uint32_t pixel = 0;
-                if (OneColour(x0, y0, x1, y1, pixel))
-                    web_fill_pixels(Id(), CssColor(PixelToColor(pixel)).c_str(), x0, y0, x1, y1);
-                else
+                if (!OneColour(x0, y0, x1, y1, pixel))
                     PutRows(x0, y0, x1, y1);
+                else if (!whole || pixel != bitmap_->Fill())
+                    web_fill_pixels(Id(), CssColor(PixelToColor(pixel)).c_str(), x0, y0, x1, y1);
             }
         }
     }

@@ -186,7 +186,7 @@ mergeInto(LibraryManager.library, {
       peer.setPicture = function (width, height, shown, tile) {
         picture = width > 0 && height > 0 ? {width: width, height: height, shown: shown} : null;
         s.display = picture ? 'block' : 'none';
-        if (picture) sheet.setSize(width, height, tile, '');
+        if (picture) sheet.setSize(width, height, tile);
         page.moved = true;
         peer.show();
       };

@@ -71,23 +71,18 @@ def browser(profile, languages="ja"):
     return driver
 
 
-# The sheet's tiles put together as the screen shows them, each tile's
-# pixels over its colour (a tile all of one colour has no pixels of its
-# own), as one canvas in the bitmap's device pixels.
+# The sheet put together as the screen shows it: its colour, and its tiles'
+# pixels where it has tiles, as one canvas in the bitmap's device pixels.
 SHEET_PIXELS = """
     const sheet = document.querySelector('[data-part=sheet]');
     const out = document.createElement('canvas');
     out.width = parseInt(sheet.style.width);
     out.height = parseInt(sheet.style.height);
     const c = out.getContext('2d');
-    for (const tile of sheet.querySelectorAll('canvas')) {
-        const x = parseInt(tile.style.left), y = parseInt(tile.style.top);
-        if (tile.style.backgroundColor) {
-            c.fillStyle = tile.style.backgroundColor;
-            c.fillRect(x, y, tile.width, tile.height);
-        }
-        c.drawImage(tile, x, y);
-    }
+    c.fillStyle = sheet.style.backgroundColor;
+    c.fillRect(0, 0, out.width, out.height);
+    for (const tile of sheet.querySelectorAll('canvas'))
+        c.drawImage(tile, parseInt(tile.style.left), parseInt(tile.style.top));
     return out.toDataURL('image/png').split(',')[1];"""
 
 

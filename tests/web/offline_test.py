@@ -41,7 +41,7 @@ SINGLE_FILE_LIMIT = 600 * 1024
 ENDED_TEXT = "学習は終わりました。"
 CACHE_PREFIX = "mordune-"
 # The page's own files that the service worker keeps.
-KEPT_FILES = ["mordune.html", "mordune.js", "mordune.wasm", "mordune.webmanifest", "icons/mordune-192.png",
+KEPT_FILES = ["mordune.html", "mordune.wasm", "mordune.webmanifest", "icons/mordune-192.png",
               "icons/mordune-512.png"]
 
 

@@ -26,16 +26,18 @@ PICTURE = """
     const m = window.mordune_model().find(c => c.kind === 'image' && c.shown);
     const c = document.querySelector('[data-peer="' + m.peer + '"] [data-part=sheet]');
     const r = c.getBoundingClientRect(), box = c.parentNode.getBoundingClientRect(), v = window.visualViewport;
-    // The tiles' pixels, which must cover the sheet exactly.
-    const w = parseInt(c.style.width), h = parseInt(c.style.height);
-    let covered = 0, inside = true;
+    // The sheet's size; its tiles lie within it, on whole pixels of it, one
+    // pixel of a tile on one of the sheet, and none over another.
+    const w = parseInt(c.style.width), h = parseInt(c.style.height), seen = new Set();
+    let tiled = true;
     for (const t of c.querySelectorAll('canvas')) {
-        const x = parseInt(t.style.left), y = parseInt(t.style.top);
-        covered += t.width * t.height;
-        inside = inside && x >= 0 && y >= 0 && x + t.width <= w && y + t.height <= h &&
-                 t.style.width === t.width + 'px' && t.style.height === t.height + 'px';
+        const x = parseInt(t.style.left), y = parseInt(t.style.top), at = x + ',' + y;
+        tiled = tiled && !seen.has(at) && x >= 0 && y >= 0 && x + t.width <= w && y + t.height <= h &&
+                t.style.left === x + 'px' && t.style.top === y + 'px' &&
+                t.style.width === t.width + 'px' && t.style.height === t.height + 'px';
+        seen.add(at);
     }
-    return {model: m, backing: covered === w * h && inside ? [w, h] : null, rendering: c.style.imageRendering, zoom: v.scale,
+    return {model: m, backing: tiled ? [w, h] : null, rendering: c.style.imageRendering, zoom: v.scale,
             ratio: devicePixelRatio, colour: getComputedStyle(c.parentNode).backgroundColor,
             page: [r.left + scrollX, r.top + scrollY],
             rect: [r.left - v.offsetLeft, r.top - v.offsetTop, r.width, r.height],

@@ -68,6 +68,9 @@ RATIO_CHANGED, RATIO_CHANGES = "1600x1000@1.5", (3, 1.5)
 PINCH, PINCH_STEP, FARTHEST = 2.5, 9, 5
 SMALLEST_LABEL = 9
 MEMORY_LIMIT = 64 * 1024 * 1024
+# The bytes of one of the page's tiles of the picture, and the most tiles
+# that step 0's figure touches on any screen.
+TILE_BYTES, FIRST_FIGURE_TILES = 512 * 512 * 4, 2
 
 
 def screenshot(driver):
@@ -187,6 +190,11 @@ def play(driver, url, screen, desktop, out_dir, failures):
     next_button = driver.find_element(By.XPATH, "//button[text()='次へ']")
     bytes_by_kind, total = memory(driver)
     print("%s: memory at step 0 %r, %.1f MB in all" % (name, bytes_by_kind, total / 2 ** 20))
+    # Step 0's figure lies in the picture's corner: the page keeps pixels
+    # only for the tiles it touches, the rest is the sheet's colour.
+    if bytes_by_kind["canvases"] > FIRST_FIGURE_TILES * TILE_BYTES:
+        failures.append("%s step 00: the page's canvases hold %d bytes, more than %d tiles" %
+                        (name, bytes_by_kind["canvases"], FIRST_FIGURE_TILES))
     for step in range(STEPS):
         labels = []
         if step:

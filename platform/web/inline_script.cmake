@@ -1,0 +1,23 @@
+# Puts the served page's script into the page itself, in place of the tag
+# that fetches it: the page then starts with one request fewer, and its
+# script runs as soon as the page is read, which asks for the WebAssembly
+# (already on its way, see install_head.html) at once.
+# Usage: cmake -DPAGE_DIR=<the page's folder> -P inline_script.cmake
+set(page ${PAGE_DIR}/mordune.html)
+set(script_file ${PAGE_DIR}/mordune.js)
+set(tag "<script async type=\"text/javascript\" src=\"mordune.js\"></script>")
+file(READ ${page} html)
+file(READ ${script_file} script)
+string(FIND "${html}" "${tag}" at)
+if(at LESS 0)
+  message(FATAL_ERROR "${page} has no tag that fetches mordune.js")
+endif()
+# A script's text ends at the first "</script"; the page's has none.
+string(TOLOWER "${script}" lower)
+string(FIND "${lower}" "</script" closes)
+if(NOT closes LESS 0)
+  message(FATAL_ERROR "${script_file} holds \"</script\" and cannot be put in the page")
+endif()
+string(REPLACE "${tag}" "<script>\n${script}</script>" html "${html}")
+file(WRITE ${page} "${html}")
+file(REMOVE ${script_file})
