@@ -4,13 +4,15 @@
 Opens the web build's page in headless Chromium at a 1600 x 1000 viewport.
 
 Start-up: at device pixel ratios 1, 2 and 3, the time from navigation until
-scene 0 is on the screen (the first frame after the canvas holds scene 0's
+scene 0 is on the screen (the first frame after the page holds scene 0's
 pixels), beside the same for plain_page.html (the lesson's panels, captions
 and buttons as static HTML with an empty canvas of the picture's size in
 device pixels: until the first frame after its canvas is in place). Both
-load with the HTTP cache and the service worker bypassed; the pages are
-loaded in turn, RUNS times each, and the medians and their ratio reported.
-Goal: the lesson within 1.5 times the plain page.
+load with the HTTP cache and the service worker bypassed, RUNS times each,
+and the medians and their ratio are reported: fresh, each load from a blank
+page in a renderer of its own, the pages in turn; and over the same page,
+each page loaded again and again in one renderer, which keeps what it has
+compiled. Goal: the lesson within 1.5 times the plain page.
 
 Steps: the time of each step as a click of 次へ takes it (the scene drawn
 and put on the canvas), the median of several passes, beside the desktop's
@@ -37,6 +39,8 @@ import lesson_page  # noqa: E402  (the page's server and browser)
 
 RATIOS = (1, 2, 3)
 RUNS = 9
+# Seconds between one page's load and the next.
+SETTLE = 0.3
 PLAIN_PAGE = "plain_page.html"
 
 # The first frame after a page marks its picture in place
@@ -61,9 +65,17 @@ def desktop_times(scene_bench):
     return {int(b["name"].split("/")[1]): b["real_time"] for b in json.loads(out)["benchmarks"]}
 
 
-def on_screen(driver, url):
+def on_screen(driver, url, fresh=True):
     """Milliseconds from navigation until the page's picture is on the
-    screen."""
+    screen. Each load starts a moment after the last page's work has ended:
+    what the browser still does for a page after its picture (its
+    compositor's frames, its teardown) must not be counted against the next.
+    A fresh load starts from a blank page, in a renderer of its own, as a
+    page opened anew; otherwise the page is loaded over the last one, in
+    the same renderer, which keeps what it compiled and the faces it found."""
+    if fresh:
+        driver.get("about:blank")
+    time.sleep(SETTLE)
     driver.get(url)
     for _ in range(400):
         at = driver.execute_script("return window.benchOnScreen")
@@ -74,7 +86,8 @@ def on_screen(driver, url):
 
 
 def start_up(driver, lesson_url, plain_url):
-    """The start-up times at each ratio: {ratio: (lesson, plain)}."""
+    """The start-up times at each ratio, of fresh loads and of loads over
+    the same page: {(ratio, fresh): (lesson, plain)}."""
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
@@ -83,14 +96,20 @@ def start_up(driver, lesson_url, plain_url):
     for ratio in RATIOS:
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": 1600, "height": 1000, "deviceScaleFactor": ratio, "mobile": False})
-        lesson, plain = [], []
-        # One of each first, to warm what the browser keeps beyond its cache.
-        on_screen(driver, lesson_url)
-        on_screen(driver, plain_url)
-        for _ in range(RUNS):
-            lesson.append(on_screen(driver, lesson_url))
-            plain.append(on_screen(driver, plain_url))
-        times[ratio] = (statistics.median(lesson), statistics.median(plain))
+        for fresh in (True, False):
+            # One of each first, to warm what the browser keeps beyond its
+            # cache; loads over the same page load each page in a row.
+            lesson, plain = [], []
+            on_screen(driver, lesson_url, fresh)
+            on_screen(driver, plain_url, fresh)
+            if fresh:
+                for _ in range(RUNS):
+                    lesson.append(on_screen(driver, lesson_url))
+                    plain.append(on_screen(driver, plain_url))
+            else:
+                lesson = [on_screen(driver, lesson_url, False) for _ in range(RUNS + 1)][1:]
+                plain = [on_screen(driver, plain_url, False) for _ in range(RUNS + 1)][1:]
+            times[ratio, fresh] = (statistics.median(lesson), statistics.median(plain))
     return times
 
 
@@ -140,9 +159,10 @@ def main():
             lesson_server.shutdown()
             plain_server.shutdown()
     print("scene 0 on the screen after navigation, median of %d (HTTP cache and service worker bypassed):" % RUNS)
-    print("ratio   lesson ms   plain page ms   lesson / plain (goal at most 1.5)")
-    for ratio, (lesson, plain) in starts.items():
-        print("%5s   %9.1f   %13.1f   x%.2f" % (ratio, lesson, plain, lesson / plain))
+    print("ratio   load                 lesson ms   plain page ms   lesson / plain (goal at most 1.5)")
+    for (ratio, fresh), (lesson, plain) in starts.items():
+        print("%5s   %-18s   %9.1f   %13.1f   x%.2f" % (ratio, "fresh" if fresh else "over the same page",
+                                                        lesson, plain, lesson / plain))
     print("scene   web ms   desktop ms   ratio")
     for scene in range(12):
         web = steps[scene]

@@ -18,6 +18,10 @@ string(FIND "${lower}" "</script" closes)
 if(NOT closes LESS 0)
   message(FATAL_ERROR "${script_file} holds \"</script\" and cannot be put in the page")
 endif()
-string(REPLACE "${tag}" "<script>\n${script}</script>" html "${html}")
+# Every function of the script runs as the lesson starts: the comment asks
+# the browser to compile them all while the page is read, which it has time
+# for while the WebAssembly is still on its way, rather than each at its
+# first call.
+string(REPLACE "${tag}" "<script>\n//# allFunctionsCalledOnLoad\n${script}</script>" html "${html}")
 file(WRITE ${page} "${html}")
 file(REMOVE ${script_file})

@@ -85,7 +85,7 @@ public:
         changed_ = TRect{};
         if (!bitmap_) return;
         // A bitmap painted anew at another size, shown at the same scale,
-        // comes with no word of its own: the page's canvas takes the new
+        // comes with no word of its own: the page's sheet takes the new
         // size, and all of its pixels.
         if (bitmap_->Width() != toldWidth_ || bitmap_->Height() != toldHeight_) {
             TellPicture();

@@ -43,8 +43,12 @@ void web_fill_pixels(int id, const char* color, int left, int top, int right, in
 // page's layout moved since the last time.
 void web_align_pictures();
 void web_set_tab_stop(int id, int tabStop);
+// Focuses the element once the event is handled (web_event_done); until
+// then it counts as focused.
 void web_focus(int id);
 int web_has_focus(int id);
+// The event has been handled: the page takes the focus it was given.
+void web_event_done();
 // An ARIA role; empty leaves the element's own.
 void web_set_role(int id, const char* role);
 void web_set_label(int id, const char* label);

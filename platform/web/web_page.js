@@ -10,6 +10,8 @@ mergeInto(LibraryManager.library, {
   $page: {
     // The peers by the number the program gave them.
     peers: {},
+    // The element that takes the focus once the event is handled.
+    focusNext: null,
     peer: function (id) { return page.peers[id]; },
     started: false,
     start: function () {
@@ -149,10 +151,21 @@ mergeInto(LibraryManager.library, {
   },
   web_set_tab_stop__deps: ['$page'],
   web_set_tab_stop: function (id, tabStop) { page.peer(id).setTabStop(!!tabStop); },
+  // The element to be focused is focused once the event is handled
+  // (web_event_done): focusing lays the page out, which it need do only
+  // once the event's changes are all made. Until then it counts as focused.
   web_focus__deps: ['$page'],
-  web_focus: function (id) { page.peer(id).el.focus(); },
+  web_focus: function (id) { page.focusNext = page.peer(id).el; },
   web_has_focus__deps: ['$page'],
-  web_has_focus: function (id) { return document.activeElement === page.peer(id).el ? 1 : 0; },
+  web_has_focus: function (id) {
+    return (page.focusNext || document.activeElement) === page.peer(id).el ? 1 : 0;
+  },
+  web_event_done__deps: ['$page'],
+  web_event_done: function () {
+    var el = page.focusNext;
+    page.focusNext = null;
+    if (el && el.isConnected) el.focus();
+  },
   web_set_role__deps: ['$page'],
   web_set_role: function (id, role) {
     var name = UTF8ToString(role), el = page.peer(id).el;
@@ -191,7 +204,9 @@ mergeInto(LibraryManager.library, {
   // The lesson has ended and the program takes no more events: the page
   // says so and offers to start again from the first step, by loading the
   // page anew (kept by the service worker, this works offline too).
+  web_close__deps: ['$page'],
   web_close: function (line, againText, title) {
+    page.focusNext = null;
     var ended = document.createElement('main');
     ended.id = 'ended';
     var text = document.createElement('p');

@@ -50,6 +50,7 @@ void FinishWebEvent() {
     ShowChangedPictures();
     web_align_pictures();
     NameWebElements();
+    web_event_done();
 }
 
 std::string CssColor(TColor color) {
