@@ -32,6 +32,12 @@ void TBitmap::WriteRow(int32_t y) const {
     written_[y] = true;
 }
 
+uint32_t* TBitmap::Rows(int32_t top, int32_t bottom) {
+    for (int32_t y = top; y < bottom; ++y)
+        if (!written_[y]) WriteRow(y);
+    return pixels_.get() + static_cast<std::ptrdiff_t>(top) * width_;
+}
+
 uint32_t* TBitmap::Pixels() { return const_cast<uint32_t*>(std::as_const(*this).Pixels()); }
 
 const uint32_t* TBitmap::Pixels() const {

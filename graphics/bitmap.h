@@ -47,6 +47,10 @@ public:
     // pixel's value.
     uint32_t* Pixels();
     const uint32_t* Pixels() const;
+    // The rows top .. bottom (within the bitmap, top < bottom), taken for
+    // painting, one after the other BytesPerLine() apart: for those who
+    // paint a band of rows at once (a window system's text).
+    uint32_t* Rows(int32_t top, int32_t bottom);
     // Bytes from one row to the next.
     std::ptrdiff_t BytesPerLine() const { return static_cast<std::ptrdiff_t>(width_) * 4; }
 

@@ -70,7 +70,7 @@ constexpr std::size_t kMostKept = 1 << 16;
 // The bitmap resampled to another size, each new pixel the old one under
 // its centre: the picture kept where it cannot be painted again.
 TBitmap Resampled(const TBitmap& from, int32_t width, int32_t height) {
-    TBitmap to(width, height, 0);
+    TBitmap to(width, height, from.Fill());
     for (int32_t y = 0; y < to.Height(); ++y) {
         const uint32_t* row = from.Row(static_cast<int32_t>((y + 0.5) * from.Height() / to.Height()));
         uint32_t* out = to.Row(y);
@@ -163,8 +163,17 @@ void TCanvas::FillRect(const TRect& rect) {
         drawn_.clear();
         overflowed_ = false;
         const uint32_t pixel = ColorToPixel(Brush.Color);
-        const TRect painted = pixel == clearPixel_ ? inked_.Fill(bitmap_, PaintOf(Brush, scale_))
-                                                   : Paint(call);
+        TRect painted;
+        if (pixel == clearPixel_) {
+            painted = inked_.Fill(bitmap_, PaintOf(Brush, scale_));
+        } else {
+            // A new bitmap in the new colour, with no row written yet; the
+            // old one goes first, so that two are never held at once.
+            const int32_t w = bitmap_.Width(), h = bitmap_.Height();
+            bitmap_ = TBitmap(1, 1, 0);
+            bitmap_ = TBitmap(w, h, pixel);
+            painted = TRect{0, 0, w, h};
+        }
         clearPixel_ = pixel;
         inked_.Reset();
         if (OnChange && !painted.Empty()) OnChange(painted);

@@ -22,6 +22,11 @@ inline QImage QtImageView(TBitmap& bitmap) {
     return QImage(reinterpret_cast<uchar*>(bitmap.Pixels()), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
                   QImage::Format_RGB32);
 }
+// The bitmap's rows top .. bottom as a Qt image to paint on, the same way.
+inline QImage QtImageView(TBitmap& bitmap, int32_t top, int32_t bottom) {
+    return QImage(reinterpret_cast<uchar*>(bitmap.Rows(top, bottom)), bitmap.Width(), bottom - top,
+                  bitmap.BytesPerLine(), QImage::Format_RGB32);
+}
 inline QImage QtImageView(const TBitmap& bitmap) {
     return QImage(reinterpret_cast<const uchar*>(bitmap.Pixels()), bitmap.Width(), bitmap.Height(),
                   bitmap.BytesPerLine(), QImage::Format_RGB32);

@@ -5,6 +5,8 @@
 
 #include "qt_convert.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -23,11 +25,17 @@ int32_t TQtTextRasterizer::LineHeight(const TFont& font) { return QFontMetrics(C
 
 void TQtTextRasterizer::Draw(TBitmap& bitmap, int32_t x, int32_t y, const TFont& font, const std::string& text) {
     const QFont qfont = CanvasFont(font);
-    QImage view = QtImageView(bitmap);
+    const QFontMetrics metrics(qfont);
+    // Only the rows around the text's line are taken for painting: a line
+    // height above and below it leaves room for any glyph that reaches out.
+    const int32_t line = metrics.height();
+    const int32_t top = std::clamp(y - line, 0, bitmap.Height()), bottom = std::clamp(y + 2 * line, 0, bitmap.Height());
+    if (top >= bottom) return;
+    QImage view = QtImageView(bitmap, top, bottom);
     QPainter painter(&view);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(qfont);
     painter.setPen(ToQColor(font.Color));
-    painter.drawText(QPoint(x, y + QFontMetrics(qfont).ascent()), ToQString(text));
+    painter.drawText(QPoint(x, y - top + metrics.ascent()), ToQString(text));
 }

@@ -12,12 +12,15 @@ string(FIND "${html}" "${tag}" at)
 if(at LESS 0)
   message(FATAL_ERROR "${page} has no tag that fetches mordune.js")
 endif()
-# A script's text ends at the first "</script"; the page's has none.
+# A script's text ends at the first "</script", and "<!--" can make the
+# browser read past it: the page's script has neither.
 string(TOLOWER "${script}" lower)
-string(FIND "${lower}" "</script" closes)
-if(NOT closes LESS 0)
-  message(FATAL_ERROR "${script_file} holds \"</script\" and cannot be put in the page")
-endif()
+foreach(marker "</script" "<!--")
+  string(FIND "${lower}" "${marker}" found)
+  if(NOT found LESS 0)
+    message(FATAL_ERROR "${script_file} holds \"${marker}\" and cannot be put in the page")
+  endif()
+endforeach()
 # Every function of the script runs as the lesson starts: the comment asks
 # the browser to compile them all while the page is read, which it has time
 # for while the WebAssembly is still on its way, rather than each at its

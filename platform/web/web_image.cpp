@@ -113,6 +113,7 @@ public:
                     web_fill_pixels(Id(), CssColor(PixelToColor(pixel)).c_str(), x0, y0, x1, y1);
             }
         }
+        if (whole) web_picture_whole(Id());
     }
 
     TImage& Image() const { return image_; }

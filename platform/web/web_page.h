@@ -39,6 +39,8 @@ void web_set_picture(int id, int width, int height, double shown, int tile);
 void web_put_pixels(int id, const uint8_t* rgba, int left, int top, int right, int bottom);
 // The bitmap's rectangle left..right, top..bottom all of one colour.
 void web_fill_pixels(int id, const char* color, int left, int top, int right, int bottom);
+// The picture's whole bitmap has been sent.
+void web_picture_whole(int id);
 // Lays every picture shown one to one on whole device pixels, where the
 // page's layout moved since the last time.
 void web_align_pictures();
@@ -77,6 +79,8 @@ double web_device_pixel_ratio();
 double web_pinch_zoom();
 int web_text_width(const char* font, const char* text);
 int web_text_height(const char* font);
-void web_draw_text(uint32_t* pixels, int width, int height, int x, int y, const char* font, const char* text,
-                   uint32_t pixel);
+// Sets the text with its cell's corner at the bitmap's (x, y) into its rows
+// top .. bottom (at `pixels`, `width` pixels each), every glyph pixel `pixel`.
+void web_draw_text(uint32_t* pixels, int width, int top, int bottom, int x, int y, const char* font,
+                   const char* text, uint32_t pixel);
 }

@@ -46,12 +46,6 @@ mergeInto(LibraryManager.library, {
         return bytes;
       };
     },
-    // Rows of a picture reached its canvas, its last row among them when
-    // `last`: the first time, the first picture is whole, which the
-    // start-up benchmark waits for.
-    pictureRows: function (last) {
-      if (last && window.mordune_first_picture === undefined) window.mordune_first_picture = performance.now();
-    },
     // The page's pinch zoom: 1 where the page is not zoomed.
     zoom: function () { return window.visualViewport ? window.visualViewport.scale : 1; },
     pictures: function () {

@@ -48,9 +48,11 @@ bool WebPageEnded() { return gEnded; }
 void FinishWebEvent() {
     if (gEnded) return;
     ShowChangedPictures();
-    web_align_pictures();
     NameWebElements();
+    // The focus first: focusing may scroll, and the pictures are then laid
+    // on whole device pixels where they end up.
     web_event_done();
+    web_align_pictures();
 }
 
 std::string CssColor(TColor color) {

@@ -265,15 +265,8 @@ mergeInto(LibraryManager.library, {
       // The live region is in the page before its first words, so that
       // they are announced too.
       describedBlock();
-      // Both say whether they reached the bitmap's last row.
-      peer.putPixels = function (data, left, top) {
-        sheet.put(data, left, top);
-        return top + data.height >= sheet.height();
-      };
-      peer.fillPixels = function (color, left, top, right, bottom) {
-        sheet.fill(color, left, top, right, bottom);
-        return bottom >= sheet.height();
-      };
+      peer.putPixels = function (data, left, top) { sheet.put(data, left, top); };
+      peer.fillPixels = function (color, left, top, right, bottom) { sheet.fill(color, left, top, right, bottom); };
       var at = function (e) {
         var r = el.getBoundingClientRect();
         return [e.clientX - r.left, e.clientY - r.top];
@@ -347,11 +340,15 @@ mergeInto(LibraryManager.library, {
   // program's memory, not copied.
   web_put_pixels: function (id, rgba, left, top, right, bottom) {
     var w = right - left, h = bottom - top;
-    page.pictureRows(page.peer(id).putPixels(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h),
-                                             left, top));
+    page.peer(id).putPixels(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h), left, top);
   },
   web_fill_pixels__deps: ['$page'],
   web_fill_pixels: function (id, color, left, top, right, bottom) {
-    page.pictureRows(page.peer(id).fillPixels(UTF8ToString(color), left, top, right, bottom));
+    page.peer(id).fillPixels(UTF8ToString(color), left, top, right, bottom);
+  },
+  // A picture's whole bitmap has reached the page: the first time, for the
+  // start-up benchmark.
+  web_picture_whole: function (id) {
+    if (window.mordune_first_picture === undefined) window.mordune_first_picture = performance.now();
   }
 });

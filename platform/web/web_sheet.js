@@ -2,7 +2,11 @@
 // tiles, each a <canvas> of the bitmap's pixels, where the bitmap is not of
 // that colour. A figure on a fine screen inks a few tiles of a bitmap of
 // tens of megabytes, and the browser then neither fills nor composites the
-// rest: the sheet's colour is its background.
+// rest: the sheet's colour is its background. Each tile reaches one pixel
+// into the next tiles right and down, and holds those pixels too, beneath
+// them: where the picture is shown smoothly scaled, the browser blends each
+// tile's edge on its own, and the pixel beneath keeps the sheet's colour
+// from showing through between two tiles.
 mergeInto(LibraryManager.library, {
   $pictureSheet: function () {
     var el = document.createElement('div');
@@ -21,8 +25,8 @@ mergeInto(LibraryManager.library, {
       var i = ty * columns + tx;
       if (tiles[i]) return tiles[i];
       var x = tx * size, y = ty * size, canvas = document.createElement('canvas');
-      canvas.width = Math.min(size, width - x);
-      canvas.height = Math.min(size, height - y);
+      canvas.width = Math.min(size + 1, width - x);
+      canvas.height = Math.min(size + 1, height - y);
       var s = canvas.style;
       s.position = 'absolute';
       s.display = 'block';
@@ -30,25 +34,39 @@ mergeInto(LibraryManager.library, {
       s.top = y + 'px';
       s.width = canvas.width + 'px';
       s.height = canvas.height + 'px';
-      el.appendChild(canvas);
+      // The tiles lie in the order of their places, so that a tile's edge
+      // beyond its square lies beneath the next tiles, which hold those
+      // pixels as their own.
+      var next = null;
+      for (var j = i + 1; j < tiles.length && !next; ++j) next = tiles[j] ? tiles[j].canvas : null;
+      el.insertBefore(canvas, next);
       // The bitmap is opaque: the canvas needs no alpha to blend.
       var c = canvas.getContext('2d', {alpha: false});
       c.fillStyle = color || '#000';
       c.fillRect(0, 0, canvas.width, canvas.height);
+      // Its edge beyond its square as the next tiles hold it.
+      var copy = function (j, fromX, fromY, w, h, toX, toY) {
+        if (tiles[j] && w > 0 && h > 0) c.drawImage(tiles[j].canvas, fromX, fromY, w, h, toX, toY, w, h);
+      };
+      var inRow = tx + 1 < columns, edgeX = canvas.width - size, edgeY = canvas.height - size;
+      if (inRow) copy(i + 1, 0, 0, edgeX, Math.min(size, canvas.height), size, 0);
+      copy(i + columns, 0, 0, Math.min(size, canvas.width), edgeY, 0, size);
+      if (inRow) copy(i + columns + 1, 0, 0, edgeX, edgeY, size, size);
       return (tiles[i] = c);
     };
-    // Calls back with the column and row of each tile under the rectangle,
-    // the rectangle in the tile's pixels and the tile's corner.
+    // Calls back with the column and row of each tile that holds part of
+    // the rectangle, that part in the tile's pixels, and the tile's corner.
     var each = function (left, top, right, bottom, visit) {
       left = Math.max(left, 0);
       top = Math.max(top, 0);
       right = Math.min(right, width);
       bottom = Math.min(bottom, height);
-      for (var ty = Math.floor(top / size); ty * size < bottom; ++ty) {
-        for (var tx = Math.floor(left / size); tx * size < right; ++tx) {
+      for (var ty = Math.max(Math.floor((top - 1) / size), 0); ty * size < bottom; ++ty) {
+        for (var tx = Math.max(Math.floor((left - 1) / size), 0); tx * size < right; ++tx) {
           var x = tx * size, y = ty * size;
-          visit(tx, ty, Math.max(left, x) - x, Math.max(top, y) - y, Math.min(right, x + size) - x,
-                Math.min(bottom, y + size) - y, x, y);
+          var l = Math.max(left, x), t = Math.max(top, y);
+          var r = Math.min(right, x + size + 1, width), b = Math.min(bottom, y + size + 1, height);
+          if (l < r && t < b) visit(tx, ty, l - x, t - y, r - x, b - y, x, y);
         }
       }
     };
@@ -70,9 +88,14 @@ mergeInto(LibraryManager.library, {
       el.style.height = h + 'px';
       clear(color);
     };
+    // Whether a part of the tile at tx, ty lies on its edge beyond its
+    // square only, where there is no tile: no tile is made for it, since
+    // the next tiles hold those pixels.
+    var edgeOnly = function (tx, ty, l, t) { return !tiles[ty * columns + tx] && (l >= size || t >= size); };
     // The pixels of `data` with its corner at the bitmap's (left, top).
     sheet.put = function (data, left, top) {
       each(left, top, left + data.width, top + data.height, function (tx, ty, l, t, r, b, x, y) {
+        if (edgeOnly(tx, ty, l, t)) return;
         tileAt(tx, ty).putImageData(data, left - x, top - y, l + x - left, t + y - top, r - l, b - t);
       });
     };
@@ -85,7 +108,7 @@ mergeInto(LibraryManager.library, {
       }
       each(left, top, right, bottom, function (tx, ty, l, t, r, b) {
         var tile = tiles[ty * columns + tx];
-        if (!tile && to === color) return;
+        if ((!tile && to === color) || edgeOnly(tx, ty, l, t)) return;
         tile = tileAt(tx, ty);
         tile.fillStyle = to;
         tile.fillRect(l, t, r - l, b - t);

@@ -75,7 +75,8 @@ mergeInto(LibraryManager.library, {
     return m.ascent + m.descent;
   },
   web_draw_text__deps: ['$pageText'],
-  web_draw_text: function (pixels, width, height, x, y, font, text, pixel) {
+  // pixels: the bitmap's rows top .. bottom, `width` pixels each.
+  web_draw_text: function (pixels, width, top, bottom, x, y, font, text, pixel) {
     var mask = pageText.mask(UTF8ToString(font), UTF8ToString(text));
     var lineHeight = mask.lineHeight, points = mask.points;
     if (!mask.width) return;
@@ -85,7 +86,7 @@ mergeInto(LibraryManager.library, {
     var heap = HEAPU32, base = pixels >> 2, ink = pixel >>> 0;
     for (var k = 0; k < points.length; k += 2) {
       var bx = x - lineHeight + points[k], by = y - lineHeight + points[k + 1];
-      if (bx >= 0 && bx < width && by >= 0 && by < height) heap[base + by * width + bx] = ink;
+      if (bx >= 0 && bx < width && by >= top && by < bottom) heap[base + (by - top) * width + bx] = ink;
     }
   }
 });

@@ -6,6 +6,8 @@
 
 #include "colors.h"
 
+#include <algorithm>
+
 namespace {
 
 class TWebText final : public TTextRasterizer {
@@ -14,8 +16,14 @@ public:
         return web_text_width(CssFont(font).c_str(), text.c_str());
     }
     int32_t LineHeight(const TFont& font) override { return web_text_height(CssFont(font).c_str()); }
+    // The page sets the text in a cell of three line heights around it
+    // (web_text.js): only those rows are taken for painting.
     void Draw(TBitmap& bitmap, int32_t x, int32_t y, const TFont& font, const std::string& text) override {
-        web_draw_text(bitmap.Pixels(), bitmap.Width(), bitmap.Height(), x, y, CssFont(font).c_str(), text.c_str(),
+        const std::string css = CssFont(font);
+        const int32_t line = web_text_height(css.c_str());
+        const int32_t top = std::clamp(y - line, 0, bitmap.Height()), bottom = std::clamp(y + 2 * line, 0, bitmap.Height());
+        if (top >= bottom) return;
+        web_draw_text(bitmap.Rows(top, bottom), bitmap.Width(), top, bottom, x, y, css.c_str(), text.c_str(),
                       ColorToPixel(font.Color));
     }
 };

@@ -98,3 +98,33 @@ TEST(Bitmap, AFigureOnAFineScreenTakesOnlyItsRows) {
     EXPECT_EQ(canvas.Pixel(120, 80), clBlue);
     EXPECT_EQ(canvas.Pixel(120, 200), clWhite);
 }
+
+// A band of rows taken at once (a window system painting text) is those
+// rows, one after the other, and no others.
+TEST(Bitmap, ABandOfRowsIsTakenWholeAndAlone) {
+    TBitmap b(16, 12, kFill);
+    uint32_t* band = b.Rows(3, 6);
+    band[2 * b.Width() + 5] = kInk;  // row 5, x 5
+    EXPECT_EQ(TakenRows(b), 3);
+    for (int32_t y = 3; y < 6; ++y) EXPECT_TRUE(b.RowTaken(y)) << "row " << y;
+    EXPECT_EQ(b.Row(5)[5], kInk);
+    EXPECT_TRUE(AllFill(b, 3));
+    EXPECT_TRUE(AllFill(b, 4));
+}
+
+// A whole clear in a new colour, and a new scale after it, read as that
+// colour everywhere without writing a row.
+TEST(Bitmap, AWholeClearInANewColourWritesNoRow) {
+    TCanvas canvas(400, 300, 2.0);
+    canvas.Pen.Color = clRed;
+    canvas.MoveTo(10, 10);
+    canvas.LineTo(300, 200);
+    canvas.Brush.Color = clBlue;
+    canvas.FillRect(canvas.ClipRect());
+    EXPECT_EQ(TakenRows(canvas.Bitmap()), 0);
+    EXPECT_EQ(canvas.Pixel(150, 100), clBlue);
+    EXPECT_EQ(canvas.Bitmap(), TBitmap(800, 600, ColorToPixel(clBlue)));
+    canvas.SetScale(3.0);
+    EXPECT_EQ(TakenRows(canvas.Bitmap()), 0);
+    EXPECT_EQ(canvas.Bitmap(), TBitmap(1200, 900, ColorToPixel(clBlue)));
+}

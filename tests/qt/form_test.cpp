@@ -178,6 +178,17 @@ TEST_F(FormTest, ErrorInAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(errors.messages, (std::vector<std::string>{"Integer overflow", "Integer overflow"}));
 }
 
+// Numbers, sets with spaces and empty items, comments, blank lines and
+// Windows line ends read as they are meant.
+TEST(FormDescription, ValuesReadAsMeant) {
+    TTestForm form;
+    form.Load("// a comment\r\nobject F: TTestForm\r\n\r\n  Tag = -2147483648\r\n"
+              "  object Go: TButton\r\n    Tag = 007\r\n    Anchors = [ akTop , , akRight, ]\r\n  end\r\nend\r\n");
+    EXPECT_EQ(form.Tag, INT32_MIN);
+    EXPECT_EQ(form.Go->Tag, 7);
+    EXPECT_EQ(form.Go->Anchors(), TAnchors(akTop | akRight));
+}
+
 TEST(FormDescription, MistakesAreReportedWithTheirLine) {
     struct Case {
         const char* name;
@@ -196,6 +207,12 @@ TEST(FormDescription, MistakesAreReportedWithTheirLine) {
          "line 3: property KeyPreview after an event binding"},
         {"missing end", "object F: TTestForm\n", "missing end"},
         {"bad string", "object F: TTestForm\n  Caption = 'open\nend\n", "line 2: unterminated string"},
+        {"number with a unit", "object F: TTestForm\n  Tag = 12px\nend\n", "line 2: bad number 12px"},
+        {"lone minus", "object F: TTestForm\n  Tag = -\nend\n", "line 2: bad number -"},
+        {"number beyond 64 bits", "object F: TTestForm\n  Tag = 9223372036854775808\nend\n",
+         "line 2: bad number 9223372036854775808"},
+        {"number beyond 32 bits", "object F: TTestForm\n  Tag = -2147483649\nend\n", "line 2: number out of range"},
+        {"unterminated set", "object F: TTestForm\n  Anchors = [akTop\nend\n", "line 2: unterminated set"},
     };
     for (const Case& c : cases) {
         TTestForm form;

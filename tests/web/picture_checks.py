@@ -27,7 +27,7 @@ PICTURE = """
     const c = document.querySelector('[data-peer="' + m.peer + '"] [data-part=sheet]');
     const r = c.getBoundingClientRect(), box = c.parentNode.getBoundingClientRect(), v = window.visualViewport;
     // The sheet's size; its tiles lie within it, on whole pixels of it, one
-    // pixel of a tile on one of the sheet, and none over another.
+    // pixel of a tile on one of the sheet, no two at one place.
     const w = parseInt(c.style.width), h = parseInt(c.style.height), seen = new Set();
     let tiled = true;
     for (const t of c.querySelectorAll('canvas')) {

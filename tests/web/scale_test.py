@@ -68,9 +68,10 @@ RATIO_CHANGED, RATIO_CHANGES = "1600x1000@1.5", (3, 1.5)
 PINCH, PINCH_STEP, FARTHEST = 2.5, 9, 5
 SMALLEST_LABEL = 9
 MEMORY_LIMIT = 64 * 1024 * 1024
-# The bytes of one of the page's tiles of the picture, and the most tiles
-# that step 0's figure touches on any screen.
-TILE_BYTES, FIRST_FIGURE_TILES = 512 * 512 * 4, 2
+# The bytes of one of the page's tiles of the picture (512 pixels square
+# and the pixel beyond each edge), and the most tiles that step 0's figure
+# touches on any screen.
+TILE_BYTES, FIRST_FIGURE_TILES = 513 * 513 * 4, 2
 
 
 def screenshot(driver):
