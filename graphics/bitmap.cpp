@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 
 TBitmap::TBitmap(int32_t width, int32_t height, uint32_t fill)
     : width_(std::max(width, 1)),
@@ -32,19 +31,17 @@ void TBitmap::WriteRow(int32_t y) const {
     written_[y] = true;
 }
 
-uint32_t* TBitmap::Rows(int32_t top, int32_t bottom) {
+uint32_t* TBitmap::TakeRows(int32_t top, int32_t bottom) const {
     for (int32_t y = top; y < bottom; ++y)
         if (!written_[y]) WriteRow(y);
     return pixels_.get() + static_cast<std::ptrdiff_t>(top) * width_;
 }
 
-uint32_t* TBitmap::Pixels() { return const_cast<uint32_t*>(std::as_const(*this).Pixels()); }
+uint32_t* TBitmap::Rows(int32_t top, int32_t bottom) { return TakeRows(top, bottom); }
 
-const uint32_t* TBitmap::Pixels() const {
-    for (int32_t y = 0; y < height_; ++y)
-        if (!written_[y]) WriteRow(y);
-    return pixels_.get();
-}
+uint32_t* TBitmap::Pixels() { return TakeRows(0, height_); }
+
+const uint32_t* TBitmap::Pixels() const { return TakeRows(0, height_); }
 
 bool TBitmap::operator==(const TBitmap& other) const {
     if (width_ != other.width_ || height_ != other.height_) return false;

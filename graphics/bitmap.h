@@ -61,14 +61,16 @@ private:
     std::size_t Count() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_); }
     // Paints row y in the fill and marks it taken.
     void WriteRow(int32_t y) const;
+    // Takes the rows top .. bottom that are not yet taken; their first.
+    uint32_t* TakeRows(int32_t top, int32_t bottom) const;
 
     int32_t width_;
     int32_t height_;
     uint32_t fill_;
     // Made without being filled; a row is filled when first taken.
     std::unique_ptr<uint32_t[]> pixels_;
-    // Which rows have been taken. Pixels() const fills and marks rows too,
-    // since filling a row that reads as the fill is no change to the bitmap.
+    // Which rows have been taken. Pixels() const takes rows too, since
+    // filling a row that reads as the fill is no change to the bitmap.
     std::unique_ptr<bool[]> written_;
     // One row of the fill, what a row not yet taken reads as.
     std::unique_ptr<uint32_t[]> blank_;

@@ -105,9 +105,8 @@ void TCanvas::SetScale(double s) {
         bitmap_ = Resampled(bitmap_, w, h);
         clearPixel_ = ColorToPixel(clWhite);
     } else {
-        // The old bitmap goes first, so that two are never held at once; a
-        // whole clear that starts what is kept becomes the new one's fill.
-        bitmap_ = TBitmap(1, 1, 0);
+        // A whole clear that starts what is kept becomes the new bitmap's
+        // fill.
         auto call = drawn_.begin();
         clearPixel_ = ColorToPixel(clWhite);
         if (call != drawn_.end() && call->kind == TDrawn::Rect && call->brush.Style == bsSolid &&
@@ -115,7 +114,7 @@ void TCanvas::SetScale(double s) {
             clearPixel_ = ColorToPixel(call->brush.Color);
             ++call;
         }
-        bitmap_ = TBitmap(w, h, clearPixel_);
+        NewBitmap(w, h, clearPixel_);
         inked_.Reset();
         for (; call != drawn_.end(); ++call) inked_.Add(Paint(*call));
     }
@@ -124,6 +123,12 @@ void TCanvas::SetScale(double s) {
         inked_.Add(TRect{0, 0, bitmap_.Width(), bitmap_.Height()});
     }
     if (OnChange) OnChange(TRect{0, 0, bitmap_.Width(), bitmap_.Height()});
+}
+
+void TCanvas::NewBitmap(int32_t width, int32_t height, uint32_t fill) {
+    // The old bitmap goes first, so that two are never held at once.
+    bitmap_ = TBitmap(1, 1, 0);
+    bitmap_ = TBitmap(width, height, fill);
 }
 
 void TCanvas::Keep(TDrawn call) {
@@ -167,12 +172,9 @@ void TCanvas::FillRect(const TRect& rect) {
         if (pixel == clearPixel_) {
             painted = inked_.Fill(bitmap_, PaintOf(Brush, scale_));
         } else {
-            // A new bitmap in the new colour, with no row written yet; the
-            // old one goes first, so that two are never held at once.
-            const int32_t w = bitmap_.Width(), h = bitmap_.Height();
-            bitmap_ = TBitmap(1, 1, 0);
-            bitmap_ = TBitmap(w, h, pixel);
-            painted = TRect{0, 0, w, h};
+            // A new bitmap in the new colour, with no row written yet.
+            NewBitmap(bitmap_.Width(), bitmap_.Height(), pixel);
+            painted = TRect{0, 0, bitmap_.Width(), bitmap_.Height()};
         }
         clearPixel_ = pixel;
         inked_.Reset();

@@ -152,6 +152,8 @@ private:
     TRect Paint(const TDrawn& call);
     TRect PaintText(const TDrawn& call);
     void Keep(TDrawn call);
+    // A new bitmap of the size, all `fill`, in place of the old one.
+    void NewBitmap(int32_t width, int32_t height, uint32_t fill);
     void Changed(const TRect& rect);
     void Record(TCanvasCall call);
 

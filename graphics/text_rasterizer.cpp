@@ -1,5 +1,7 @@
 #include "text_rasterizer.h"
 
+#include <algorithm>
+
 namespace {
 
 // Without fonts there is no text.
@@ -16,5 +18,10 @@ TTextRasterizer* gRasterizer = &gNoText;
 }  // namespace
 
 TTextRasterizer& TextRasterizer() { return *gRasterizer; }
+
+TTextRows TextRows(const TBitmap& bitmap, int32_t y, int32_t lineHeight) {
+    const int32_t top = std::clamp(y - lineHeight, 0, bitmap.Height());
+    return TTextRows{top, std::clamp(y + 2 * lineHeight, top, bitmap.Height())};
+}
 
 void SetTextRasterizer(TTextRasterizer* rasterizer) { gRasterizer = rasterizer ? rasterizer : &gNoText; }

@@ -24,6 +24,14 @@ public:
     virtual void Draw(TBitmap& bitmap, int32_t x, int32_t y, const TFont& font, const std::string& text) = 0;
 };
 
+// The rows that a rasterizer's text in lines `lineHeight` high, its cell's
+// top at y, may paint: its line and one more above and below, within the
+// bitmap (top == bottom where none).
+struct TTextRows {
+    int32_t top, bottom;
+};
+TTextRows TextRows(const TBitmap& bitmap, int32_t y, int32_t lineHeight);
+
 // The rasterizer the canvases use; the backend sets it up once. Until then
 // strings measure zero and draw nothing.
 TTextRasterizer& TextRasterizer();

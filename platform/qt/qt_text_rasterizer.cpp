@@ -5,8 +5,6 @@
 
 #include "qt_convert.h"
 
-#include <algorithm>
-
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -28,8 +26,7 @@ void TQtTextRasterizer::Draw(TBitmap& bitmap, int32_t x, int32_t y, const TFont&
     const QFontMetrics metrics(qfont);
     // Only the rows around the text's line are taken for painting: a line
     // height above and below it leaves room for any glyph that reaches out.
-    const int32_t line = metrics.height();
-    const int32_t top = std::clamp(y - line, 0, bitmap.Height()), bottom = std::clamp(y + 2 * line, 0, bitmap.Height());
+    const auto [top, bottom] = TextRows(bitmap, y, metrics.height());
     if (top >= bottom) return;
     QImage view = QtImageView(bitmap, top, bottom);
     QPainter painter(&view);

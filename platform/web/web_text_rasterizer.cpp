@@ -6,8 +6,6 @@
 
 #include "colors.h"
 
-#include <algorithm>
-
 namespace {
 
 class TWebText final : public TTextRasterizer {
@@ -20,8 +18,7 @@ public:
     // (web_text.js): only those rows are taken for painting.
     void Draw(TBitmap& bitmap, int32_t x, int32_t y, const TFont& font, const std::string& text) override {
         const std::string css = CssFont(font);
-        const int32_t line = web_text_height(css.c_str());
-        const int32_t top = std::clamp(y - line, 0, bitmap.Height()), bottom = std::clamp(y + 2 * line, 0, bitmap.Height());
+        const auto [top, bottom] = TextRows(bitmap, y, web_text_height(css.c_str()));
         if (top >= bottom) return;
         web_draw_text(bitmap.Rows(top, bottom), bitmap.Width(), top, bottom, x, y, css.c_str(), text.c_str(),
                       ColorToPixel(font.Color));

@@ -98,12 +98,16 @@ def panel_texts(driver):
                                                   for name in ("PanelToi", "PanelHint")]))
 
 
+# Whether the page has drawn its picture: its sheet has a tile.
+PICTURE_DRAWN = "return !!document.querySelector('[data-part=sheet] canvas')"
+
+
 def wait_for_scene(driver):
     """Waits until the page has drawn scene 0. The page may still be loading
     anew (a reload the page asked for itself), when a script cannot run yet."""
     for _ in range(200):
         try:
-            if driver.execute_script("return !!document.querySelector('[data-part=sheet] canvas')"):
+            if driver.execute_script(PICTURE_DRAWN):
                 return
         except WebDriverException:
             pass

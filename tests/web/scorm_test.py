@@ -41,7 +41,7 @@ import zipfile
 
 from selenium.webdriver.common.by import By
 
-from lesson_page import STEP_TEXTS, browser, lesson_texts, panel_texts, report, serve
+from lesson_page import PICTURE_DRAWN, STEP_TEXTS, browser, lesson_texts, panel_texts, report, serve
 
 PLAYER = """<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>Player</title>
@@ -143,7 +143,7 @@ class Player:
     def wait_for_picture(self):
         for _ in range(200):
             try:
-                if self.in_frame("return !!document.querySelector('[data-part=sheet] canvas')"):
+                if self.in_frame(PICTURE_DRAWN):
                     return
             except Exception:
                 pass
