@@ -1,25 +1,32 @@
-// Panels as Qt widgets: a face with 1-pixel bevel frames and a caption, drawn
+// Panels as Qt widgets: a face with bevel frames and a caption, drawn
 // as the model told: each line in its font, in its place, vertically centred
 // there and aligned across it.
 
 #include "panel.h"
 #include "qt_peer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QPaintEvent>
+#include <QRectF>
 #include <QPainter>
 #include <QWidget>
 
 namespace {
 
-// Draws one 1-pixel bevel frame and returns the rectangle inside it.
-QRect DrawBevel(QPainter& painter, QRect r, const TBevelFrame& frame) {
-    painter.setPen(ToQColor(frame.light));
-    painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-    painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-    painter.setPen(ToQColor(frame.dark));
-    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    return r.adjusted(1, 1, -1, -1);
+// Draws one bevel frame and returns the rectangle inside it. A frame is one
+// pixel of the form wide, drawn as a whole number of device pixels (at least
+// one) as the other window systems draw it: lines drawn with a pen would
+// fall between device pixels on a scaled screen. The dark lines take the
+// corners where they meet the light ones.
+QRectF DrawBevel(QPainter& painter, QRectF r, const TBevelFrame& frame, qreal width) {
+    const QColor light = ToQColor(frame.light), dark = ToQColor(frame.dark);
+    painter.fillRect(QRectF(r.left(), r.top(), r.width() - width, width), light);
+    painter.fillRect(QRectF(r.left(), r.top(), width, r.height() - width), light);
+    painter.fillRect(QRectF(r.left(), r.bottom() - width, r.width(), width), dark);
+    painter.fillRect(QRectF(r.right() - width, r.top(), width, r.height()), dark);
+    return r.adjusted(width, width, -width, -width);
 }
 
 class PanelWidget : public QWidget {
@@ -40,8 +47,12 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), ToQColor(look_.face));
-        QRect inside = rect();
-        for (const TBevelFrame& frame : look_.frames) inside = DrawBevel(painter, inside, frame);
+        // A frame's width in the form's pixels: round(scale) device pixels.
+        const qreal scale = devicePixelRatioF();
+        const qreal width = std::max<qreal>(1.0, std::round(scale)) / scale;
+        QRectF frames = QRectF(rect());
+        for (const TBevelFrame& frame : look_.frames) frames = DrawBevel(painter, frames, frame, width);
+        const QRect inside = frames.toAlignedRect();
         if (caption_.lines.empty()) return;
         int flags = Qt::AlignVCenter | Qt::TextSingleLine;
         switch (look_.alignment) {

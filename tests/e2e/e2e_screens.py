@@ -33,11 +33,13 @@ scale2  QT_SCALE_FACTOR=2 on a 3200 x 2000 screen: the 1600 x 1000 layout at
         pixels (2 x 2 blocks of the surface hold two colours); and the
         surface is, pixel for pixel, the picture of
         mordune --export-steps DIR --scale 2 of the same step. Halved, the
-        picture passes e2e_test.py's checks of scenes 0 and 2.
+        picture passes e2e_test.py's checks of scenes 0 and 2. The panels'
+        bevel lines are 2 device pixels wide.
 scale1_5
         QT_SCALE_FACTOR=1.5 on a 2400 x 1500 screen: the same at scale 1.5,
         where the hatches' strokes are 2 pixels wide too, and the surface is
-        the picture of --export-steps DIR --scale 1.5.
+        the picture of --export-steps DIR --scale 1.5; the bevel lines are
+        2 device pixels wide.
 
 Usage: e2e_screens.py MODE PATH/TO/mordune OUTPUT_DIR
 MODE: small_screen, screen_800x600, min_size, portrait, scale2 or scale1_5.
@@ -584,6 +586,10 @@ def mixed_blocks(img, box):
     return n
 
 
+# The panels' bevel and face colours.
+BEVEL_DARK, BEVEL_FACE = (160, 160, 160), (240, 240, 240)
+
+
 def run_scaled(run):
     """The 1600 x 1000 layout on a screen of run.scale device pixels per
     pixel, twice the size or one and a half times."""
@@ -673,8 +679,33 @@ def run_scaled(run):
             c.failures.extend(half.failures)
         return check
 
+    def bevels(c):
+        """The panels' bevel lines where the picture's panel meets the
+        right-hand column, and the column's own right edge, are each a
+        whole number of device pixels wide: round(scale), as the figure's
+        strokes, not one line between device pixels."""
+        y = int(k * 500)
+        row = [c.img.getpixel((x, y)) for x in range(int(k * (e2e.COLUMN_X0 - 3)), int(k * (e2e.COLUMN_X0 + 3)))]
+        runs = []
+        for colour in row:
+            if runs and runs[-1][0] == colour:
+                runs[-1][1] += 1
+            else:
+                runs.append([colour, 1])
+        # The surface's white, the picture panel's dark edge, the column's
+        # light edge, the column's face.
+        found = [(colour, n) for colour, n in runs if colour in (BEVEL_DARK, e2e.WHITE)][-2:]
+        if [colour for colour, _ in found] != [BEVEL_DARK, e2e.WHITE] or \
+                any(n != stroke for _, n in found):
+            c.fail("the bevels between the picture and the column are %s, expected %d dark then %d light "
+                   "device pixels" % (runs, stroke, stroke))
+        edge = [c.img.getpixel((x, y)) for x in range(session.screen[0] - stroke - 1, session.screen[0])]
+        if edge != [BEVEL_FACE] + [BEVEL_DARK] * stroke:
+            c.fail("the column's right edge is %s, expected %d dark device pixels" % (edge, stroke))
+
     def scene0(c, origin):
         check_geometry(c, session, wid)
+        bevels(c)
         if k == 2:
             finer_than_doubled(c, origin)
             halved(e2e.check_scene0)(c, origin)
