@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -101,16 +102,27 @@ public:
         const bool whole = left == 0 && top == 0 && right == bitmap_->Width() && bottom == bitmap_->Height();
         if (whole) web_fill_pixels(Id(), CssColor(PixelToColor(bitmap_->Fill())).c_str(), left, top, right, bottom);
         // Then tile by tile: a part all of one colour the page paints
-        // itself, and any other part goes as pixels.
+        // itself. Of any other part, only the box around the pixels that are
+        // not the bitmap's fill goes as pixels; around that box the page
+        // paints the fill, where the sheet was not just made of it.
         for (int y = top - top % kTilePixels; y < bottom; y += kTilePixels) {
             const int y0 = std::max(y, top), y1 = std::min(y + kTilePixels, bottom);
             for (int x = left - left % kTilePixels; x < right; x += kTilePixels) {
-                const int x0 = std::max(x, left), x1 = std::min(x + kTilePixels, right);
+                const TRect part{std::max(x, left), y0, std::min(x + kTilePixels, right), y1};
                 uint32_t pixel = 0;
-                if (!OneColour(x0, y0, x1, y1, pixel))
-                    PutRows(x0, y0, x1, y1);
-                else if (!whole || pixel != bitmap_->Fill())
-                    web_fill_pixels(Id(), CssColor(PixelToColor(pixel)).c_str(), x0, y0, x1, y1);
+                if (OneColour(part, pixel)) {
+                    if (!whole || pixel != bitmap_->Fill()) Fill(part, pixel);
+                    continue;
+                }
+                const TRect ink = InkBox(part);
+                if (!whole) {
+                    const uint32_t fill = bitmap_->Fill();
+                    Fill(TRect{part.Left, part.Top, part.Right, ink.Top}, fill);
+                    Fill(TRect{part.Left, ink.Bottom, part.Right, part.Bottom}, fill);
+                    Fill(TRect{part.Left, ink.Top, ink.Left, ink.Bottom}, fill);
+                    Fill(TRect{ink.Right, ink.Top, part.Right, ink.Bottom}, fill);
+                }
+                PutRows(ink.Left, ink.Top, ink.Right, ink.Bottom);
             }
         }
         if (whole) web_picture_whole(Id());
@@ -134,17 +146,44 @@ public:
 
 private:
     // Whether the bitmap's rectangle is all of one colour, and which.
-    bool OneColour(int left, int top, int right, int bottom, uint32_t& pixel) const {
-        pixel = bitmap_->Row(top)[left];
-        for (int y = top; y < bottom; ++y) {
+    bool OneColour(const TRect& r, uint32_t& pixel) const {
+        pixel = bitmap_->Row(r.Top)[r.Left];
+        for (int y = r.Top; y < r.Bottom; ++y) {
             if (!bitmap_->RowTaken(y)) {
                 if (bitmap_->Fill() != pixel) return false;
                 continue;
             }
             const uint32_t* row = bitmap_->Row(y);
-            if (std::any_of(row + left, row + right, [pixel](uint32_t p) { return p != pixel; })) return false;
+            if (std::any_of(row + r.Left, row + r.Right, [pixel](uint32_t p) { return p != pixel; })) return false;
         }
         return true;
+    }
+
+    // The least box of the rectangle that holds every pixel of it that is
+    // not the bitmap's fill; the rectangle is not all fill.
+    TRect InkBox(const TRect& r) const {
+        const uint32_t fill = bitmap_->Fill();
+        const auto ink = [fill](uint32_t p) { return p != fill; };
+        TRect box{r.Right, r.Bottom, r.Left, r.Top};
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            if (!bitmap_->RowTaken(y)) continue;
+            const uint32_t* row = bitmap_->Row(y);
+            const uint32_t* first = std::find_if(row + r.Left, row + r.Right, ink);
+            if (first == row + r.Right) continue;
+            const auto last = std::find_if(std::make_reverse_iterator(row + r.Right),
+                                           std::make_reverse_iterator(first), ink);
+            box.Left = std::min(box.Left, static_cast<int>(first - row));
+            box.Right = std::max(box.Right, static_cast<int>(last.base() - row));
+            box.Top = std::min(box.Top, y);
+            box.Bottom = y + 1;
+        }
+        return box;
+    }
+
+    // The page paints the rectangle, where it is not empty, in one colour.
+    void Fill(const TRect& r, uint32_t pixel) const {
+        if (r.Right > r.Left && r.Bottom > r.Top)
+            web_fill_pixels(Id(), CssColor(PixelToColor(pixel)).c_str(), r.Left, r.Top, r.Right, r.Bottom);
     }
 
     // Sends the bitmap's rows top..bottom from left to right, in bands
