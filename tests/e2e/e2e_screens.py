@@ -40,9 +40,14 @@ scale1_5
         where the hatches' strokes are 2 pixels wide too, and the surface is
         the picture of --export-steps DIR --scale 1.5; the bevel lines are
         2 device pixels wide.
+scale1_25, scale3
+        The same at QT_SCALE_FACTOR=1.25 on a 2000 x 1250 screen, where
+        strokes and bevel lines are 1 pixel wide, and at 3 on a 4800 x 3000
+        one, where they are 3.
 
 Usage: e2e_screens.py MODE PATH/TO/mordune OUTPUT_DIR
-MODE: small_screen, screen_800x600, min_size, portrait, scale2 or scale1_5.
+MODE: small_screen, screen_800x600, min_size, portrait, scale2, scale1_5,
+scale1_25 or scale3.
 The screenshots and logs stay in OUTPUT_DIR.
 """
 
@@ -611,7 +616,7 @@ def run_scaled(run):
     # pixels where the scale is no whole number, so its first and last rows
     # and columns may be shared with the bevel around it.
     sx0, sy0 = at(e2e.SURFACE_X0, e2e.SURFACE_Y0)
-    sx1, sy1 = int(k * (e2e.COLUMN_X0 - 1)) - 2, int(k * e2e.CLIENT_H) - 2
+    sx1, sy1 = int(k * (e2e.COLUMN_X0 - 1)) - 2, int(k * (e2e.CLIENT_H - 1)) - 1
     inside = (sx0 + 1, sy0 + 1, sx1, sy1)
 
     def check(step, checker):
@@ -733,6 +738,8 @@ MODES = {
     "portrait": ((800, 1280), {}, run_portrait, {}),
     "scale2": ((3200, 2000), {"QT_SCALE_FACTOR": "2"}, run_scaled, {"scale": 2}),
     "scale1_5": ((2400, 1500), {"QT_SCALE_FACTOR": "1.5"}, run_scaled, {"scale": 1.5}),
+    "scale1_25": ((2000, 1250), {"QT_SCALE_FACTOR": "1.25"}, run_scaled, {"scale": 1.25}),
+    "scale3": ((4800, 3000), {"QT_SCALE_FACTOR": "3"}, run_scaled, {"scale": 3}),
 }
 
 
