@@ -2,7 +2,7 @@
 """The page on finer screens, in headless Chromium: the figure painted for
 the screen's pixels and shown one bitmap pixel per device pixel.
 
-Each screen of SCREENS (1600 x 1000 at device pixel ratios 1, 1.5, 2 and 3,
+Each screen of SCREENS (1600 x 1000 at device pixel ratios 1, 1.25, 1.5, 2 and 3,
 and a phone of 390 x 844 at 3 and at 1 with touch) opens the page and plays
 one pass of the lesson. At every step (picture_faults):
 - the model paints the picture at the screen's ratio times its fit, its
@@ -54,7 +54,8 @@ from selenium.webdriver.common.by import By
 # name, viewport width and height, device pixel ratio, touch. On the phone
 # at 1 the picture's fit is below the least scale a figure is painted at, so
 # it is shown smoothly scaled.
-SCREENS = [("1600x1000@1", 1600, 1000, 1, False), ("1600x1000@1.5", 1600, 1000, 1.5, False),
+SCREENS = [("1600x1000@1", 1600, 1000, 1, False), ("1600x1000@1.25", 1600, 1000, 1.25, False),
+           ("1600x1000@1.5", 1600, 1000, 1.5, False),
            ("1600x1000@2", 1600, 1000, 2, False), ("1600x1000@3", 1600, 1000, 3, False),
            ("390x844@3", 390, 844, 3, True), ("390x844@1", 390, 844, 1, True)]
 STEPS = 12
