@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """mordune.exe under Wine on other screens than the lesson's 1600 x 1000.
 
-scale125, scale150, scale2: the prefix set to 120, 144 or 192 dpi and a
+scale125, scale150, scale2, scale3: the prefix set to 120, 144, 192 or 288 dpi and a
 virtual desktop of 1600 x 1000 model pixels at that scale. The program,
 declared per-monitor DPI aware, lays out as at 1600 x 1000 and places every
 control at its model bounds times the scale. The figure is painted at the
@@ -30,7 +30,7 @@ next step, and the layout stays.
 The prefix's scale and desktop are set back afterwards.
 
 Usage: wine_screens_test.py MODE PREFIX MORDUNE_EXE WINDOW_LIST_EXE LINUX_PROGRAM LESSON_TEXTS_H OUT_DIR
-  MODE: scale125, scale150, scale2, small or portrait
+  MODE: scale125, scale150, scale2, scale3, small or portrait
 """
 
 import math
@@ -50,6 +50,7 @@ SCREENS = {
     "scale125": ("1.25", 120, (2000, 1250)),
     "scale150": ("1.5", 144, (2400, 1500)),
     "scale2": ("2", 192, (3200, 2000)),
+    "scale3": ("3", 288, (4800, 3000)),
     "small": (None, 96, (800, 600)),
     "portrait": (None, 96, (800, 1280)),
 }
