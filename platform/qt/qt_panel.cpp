@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include <QPaintEvent>
-#include <QRectF>
 #include <QPainter>
+#include <QRectF>
 #include <QWidget>
 
 namespace {

@@ -100,7 +100,7 @@ public:
         // which needs no tiles where it is all fill: a new picture on a
         // fine screen is mostly that.
         const bool whole = left == 0 && top == 0 && right == bitmap_->Width() && bottom == bitmap_->Height();
-        if (whole) web_fill_pixels(Id(), CssColor(PixelToColor(bitmap_->Fill())).c_str(), left, top, right, bottom);
+        if (whole) FillOnPage(TRect{left, top, right, bottom}, bitmap_->Fill());
         // Then tile by tile: a part all of one colour the page paints
         // itself. Of any other part, only the box around the pixels that are
         // not the bitmap's fill goes as pixels; around that box the page
@@ -111,16 +111,16 @@ public:
                 const TRect part{std::max(x, left), y0, std::min(x + kTilePixels, right), y1};
                 uint32_t pixel = 0;
                 if (OneColour(part, pixel)) {
-                    if (!whole || pixel != bitmap_->Fill()) Fill(part, pixel);
+                    if (!whole || pixel != bitmap_->Fill()) FillOnPage(part, pixel);
                     continue;
                 }
                 const TRect ink = InkBox(part);
                 if (!whole) {
                     const uint32_t fill = bitmap_->Fill();
-                    Fill(TRect{part.Left, part.Top, part.Right, ink.Top}, fill);
-                    Fill(TRect{part.Left, ink.Bottom, part.Right, part.Bottom}, fill);
-                    Fill(TRect{part.Left, ink.Top, ink.Left, ink.Bottom}, fill);
-                    Fill(TRect{ink.Right, ink.Top, part.Right, ink.Bottom}, fill);
+                    FillOnPage(TRect{part.Left, part.Top, part.Right, ink.Top}, fill);
+                    FillOnPage(TRect{part.Left, ink.Bottom, part.Right, part.Bottom}, fill);
+                    FillOnPage(TRect{part.Left, ink.Top, ink.Left, ink.Bottom}, fill);
+                    FillOnPage(TRect{ink.Right, ink.Top, part.Right, ink.Bottom}, fill);
                 }
                 PutRows(ink.Left, ink.Top, ink.Right, ink.Bottom);
             }
@@ -181,8 +181,8 @@ private:
     }
 
     // The page paints the rectangle, where it is not empty, in one colour.
-    void Fill(const TRect& r, uint32_t pixel) const {
-        if (r.Right > r.Left && r.Bottom > r.Top)
+    void FillOnPage(const TRect& r, uint32_t pixel) const {
+        if (!r.Empty())
             web_fill_pixels(Id(), CssColor(PixelToColor(pixel)).c_str(), r.Left, r.Top, r.Right, r.Bottom);
     }
 

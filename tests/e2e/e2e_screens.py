@@ -52,6 +52,7 @@ The screenshots and logs stay in OUTPUT_DIR.
 """
 
 import colorsys
+import itertools
 import math
 import os
 import shutil
@@ -691,12 +692,7 @@ def run_scaled(run):
         strokes, not one line between device pixels."""
         y = int(k * 500)
         row = [c.img.getpixel((x, y)) for x in range(int(k * (e2e.COLUMN_X0 - 3)), int(k * (e2e.COLUMN_X0 + 3)))]
-        runs = []
-        for colour in row:
-            if runs and runs[-1][0] == colour:
-                runs[-1][1] += 1
-            else:
-                runs.append([colour, 1])
+        runs = [(colour, len(list(same))) for colour, same in itertools.groupby(row)]
         # The surface's white, the picture panel's dark edge, the column's
         # light edge, the column's face.
         found = [(colour, n) for colour, n in runs if colour in (BEVEL_DARK, e2e.WHITE)][-2:]
