@@ -204,6 +204,11 @@ mergeInto(LibraryManager.library, {
         });
         return node;
       };
+      // The blocks lie in the window's element and take its face. The
+      // browser's default face may hold no Japanese (DejaVu Sans on a
+      // Debian desktop): it would then look for a face glyph by glyph for
+      // words that no one sees, the costliest part of a first start.
+      var windowElement = function () { return document.querySelector('[data-kind=form]') || document.body; };
       var describedBlock = function () {
         if (described && described.isConnected) return described;
         described = hidden(document.createElement('div'));
@@ -216,7 +221,7 @@ mergeInto(LibraryManager.library, {
         heard.dataset.part = 'figure-announcement';
         heard.setAttribute('aria-live', 'polite');
         described.append(said);
-        document.body.append(described, heard);
+        windowElement().append(described, heard);
         // The words only: the table is read as a table of its own.
         said.id = 'figure-said-' + id;
         el.setAttribute('aria-describedby', said.id);
