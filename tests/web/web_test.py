@@ -189,6 +189,28 @@ def play_small_screen(driver, url, width, height, touch, texts, out_dir, desktop
         check_step(driver, "%s turned back, then Enter" % size, step + 1, texts, touch, failures, None, heard)
 
 
+# What holds text on the page, seen or for screen readers only.
+TEXT_HOLDERS = ("[data-part=line]", "[data-part=spoken]", "button", "[data-part=figure-description] p",
+                "[data-part=figure-announcement]")
+
+
+def mixed_faces(driver):
+    """Each text on the page is set in one face: a face that lacks some of
+    its glyphs makes the browser look for another glyph by glyph, which at
+    a first start costs more than anything else the page lays out."""
+    driver.execute_cdp_cmd("DOM.enable", {})
+    driver.execute_cdp_cmd("CSS.enable", {})
+    root = driver.execute_cdp_cmd("DOM.getDocument", {"depth": -1})["root"]["nodeId"]
+    faults = []
+    for selector in TEXT_HOLDERS:
+        for node in driver.execute_cdp_cmd("DOM.querySelectorAll", {"nodeId": root, "selector": selector})["nodeIds"]:
+            fonts = driver.execute_cdp_cmd("CSS.getPlatformFontsForNode", {"nodeId": node})["fonts"]
+            if len(fonts) > 1:
+                faults.append("%s is set in %s" % (selector, ", ".join(
+                    "%s (%d glyphs)" % (f["familyName"], f["glyphCount"]) for f in fonts)))
+    return faults
+
+
 def main():
     if len(sys.argv) != 5:
         print(__doc__)
@@ -292,6 +314,7 @@ def main():
                         arguments[0].getAttribute('aria-live')];""", panels[1])
             if labels[0] != "図" or not labels[1] or labels[2] != "polite":
                 failures.append("accessibility: %r" % (labels,))
+            failures.extend(mixed_faces(driver))
             quit_button.click()
             ended = driver.execute_script("return document.body.innerText")
             if "終わりました" not in ended:
