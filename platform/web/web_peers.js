@@ -207,7 +207,7 @@ mergeInto(LibraryManager.library, {
       // The blocks lie in the window's element and take its face. The
       // browser's default face may hold no Japanese (DejaVu Sans on a
       // Debian desktop): it would then look for a face glyph by glyph for
-      // words that no one sees, the costliest part of a first start.
+      // words that no one sees, which slows the page's first layout.
       var windowElement = function () { return document.querySelector('[data-kind=form]') || document.body; };
       var describedBlock = function () {
         if (described && described.isConnected) return described;
