@@ -6,6 +6,8 @@ import os
 import re
 import sys
 
+from PIL import Image, ImageChops, ImageDraw
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import catalogue  # noqa: E402
 
@@ -34,33 +36,35 @@ def compare(shown, desktop, boxes, name, failures):
     """Appends to failures where the surface a build shows differs from the
     Linux program's picture of the step outside the boxes (x, y, width,
     height) where the build drew text, or is not made of the lesson's
-    colours inside them."""
+    colours inside them. The pixels are compared by PIL, whole images at a
+    time: a fine screen's picture holds millions of them."""
     if shown.size != desktop.size:
         failures.append("%s: shown bitmap %s, desktop %s" % (name, shown.size, desktop.size))
         return
     w, h = shown.size
-    inside = bytearray(w * h)
+    shown, desktop = shown.convert("RGB"), desktop.convert("RGB")
     # Either build's text: the build's boxes, grown by what the desktop's
     # metrics may differ by.
+    inside = Image.new("1", (w, h), 0)
+    draw = ImageDraw.Draw(inside)
     for x, y, bw, bh in boxes:
-        for yy in range(max(y - 8, 0), min(y + bh + 8, h)):
-            row = yy * w
-            for xx in range(max(x - 8, 0), min(x + bw + 8, w)):
-                inside[row + xx] = 1
-    a, b = shown.convert("RGB").tobytes(), desktop.convert("RGB").tobytes()
-    outside_differs = strange = 0
-    for i in range(w * h):
-        pa = a[3 * i:3 * i + 3]
-        if inside[i]:
-            if tuple(pa) not in LESSON_COLOURS:
-                strange += 1
-        elif pa != b[3 * i:3 * i + 3]:
-            outside_differs += 1
+        left, top = max(x - 8, 0), max(y - 8, 0)
+        right, bottom = min(x + bw + 8, w), min(y + bh + 8, h)
+        if left < right and top < bottom:
+            draw.rectangle([left, top, right - 1, bottom - 1], fill=1)
+    # A pixel differs where any of its channels does.
+    red, green, blue = ImageChops.difference(shown, desktop).split()
+    differs = ImageChops.lighter(ImageChops.lighter(red, green), blue)
+    differs = Image.composite(Image.new("L", (w, h), 0), differs.point(lambda v: 255 if v else 0), inside)
+    outside_differs = sum(differs.histogram()[1:])
+    # Inside the boxes, every pixel is one of the lesson's colours; outside
+    # them the picture counts as white here.
+    text = Image.composite(shown, Image.new("RGB", (w, h), (255, 255, 255)), inside)
+    strange = sum(count for count, colour in text.getcolors(w * h) if colour not in LESSON_COLOURS)
     if outside_differs:
         failures.append("%s: %d pixels outside text differ from the desktop's" % (name, outside_differs))
     if strange:
         failures.append("%s: %d text pixels are not the lesson's exact colours" % (name, strange))
-
 
 
 def english_catalogue(path):
