@@ -55,7 +55,8 @@ def compare(shown, desktop, boxes, name, failures):
     # A pixel differs where any of its channels does.
     red, green, blue = ImageChops.difference(shown, desktop).split()
     differs = ImageChops.lighter(ImageChops.lighter(red, green), blue)
-    differs = Image.composite(Image.new("L", (w, h), 0), differs.point(lambda v: 255 if v else 0), inside)
+    differs = differs.point(lambda v: 255 if v else 0)
+    differs.paste(0, mask=inside)
     outside_differs = sum(differs.histogram()[1:])
     # Inside the boxes, every pixel is one of the lesson's colours; outside
     # them the picture counts as white here.

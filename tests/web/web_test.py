@@ -196,8 +196,8 @@ TEXT_HOLDERS = ("[data-part=line]", "[data-part=spoken]", "button", "[data-part=
 
 def mixed_faces(driver):
     """Each text on the page is set in one face: a face that lacks some of
-    its glyphs makes the browser look for another glyph by glyph, which at
-    a first start costs more than anything else the page lays out."""
+    its glyphs makes the browser look for another glyph by glyph, which
+    slows the page's first layout."""
     driver.execute_cdp_cmd("DOM.enable", {})
     driver.execute_cdp_cmd("CSS.enable", {})
     root = driver.execute_cdp_cmd("DOM.getDocument", {"depth": -1})["root"]["nodeId"]
