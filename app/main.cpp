@@ -10,54 +10,101 @@
 #include "handout_export.h"
 #endif
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-// The handout is written by the desktop program only.
-#if MORDUNE_PDF_HANDOUT
-#define MORDUNE_USAGE_PDF "       mordune --export-pdf FILE [--lang ja|en]\n"
-#define MORDUNE_OPTION_PDF                                                               \
-    "  --export-pdf FILE        write a handout of one pass through the lesson to FILE\n" \
-    "  --export-pdf=FILE        as a PDF: one A4 landscape page per step with its\n"      \
-    "                           question, hint and figure, without a window, and exit\n"
-#else
-#define MORDUNE_USAGE_PDF ""
-#define MORDUNE_OPTION_PDF ""
-#endif
+// The languages of the table, as the help and the errors list them: the
+// codes ("ja|en"), or each code with its name, "ja (Japanese) or en
+// (English)", or the other way round.
+std::string LanguageCodes() {
+    std::string codes;
+    for (const TLanguage& language : Languages()) codes += (codes.empty() ? "" : "|") + language.code;
+    return codes;
+}
 
-constexpr const char* kUsage =
-    "Usage: mordune [-h | --help | -V | --version]\n"
-    "       mordune [--lang ja|en]\n"
-    "       mordune --export-steps DIR [--scale S] [--lang ja|en]\n"
-    MORDUNE_USAGE_PDF
-    "Opens the geometry lesson \"「Kelvaro」プログラムのための予備知識\" in one window.\n"
-    "Enter or a click on 次へ plays the next scene; 終了 ends the program.\n"
-    "\n"
-    "  -h, --help               print this text and exit\n"
-    "  -V, --version            print the version and exit\n"
-    "  --export-steps DIR       write the picture of every step of two passes through\n"
-    "  --export-steps=DIR       the lesson into DIR as PNG files (pass1-step00.png to\n"
-    "                           pass2-step11.png), without a window, and exit\n"
-    "  --scale S, --scale=S     with --export-steps: paint the pictures at S pixels\n"
-    "                           per pixel of the lesson, as a screen of that scale\n"
-    "                           shows them: a number from 1 (the default) to 4,\n"
-    "                           such as 1.5 or 2\n"
-    MORDUNE_OPTION_PDF
-    "  --lang ja|en, --lang=L   show the lesson, its pictures and its handout in\n"
-    "                           Japanese (ja) or English (en); without it, in the\n"
-    "                           system's preferred language where that is one of\n"
-    "                           them, else in Japanese\n"
-    "\n"
-    "A missing folder for the files written is created. A file that cannot be\n"
-    "written ends the program with exit code 1; a wrong argument with code 2.\n";
+std::string LanguageNames(bool codeFirst) {
+    const std::span<const TLanguage> languages = Languages();
+    std::string names;
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        if (i > 0) names += i + 1 == languages.size() ? " or " : ", ";
+        const TLanguage& l = languages[i];
+        names += codeFirst ? l.code + " (" + l.englishName + ")" : l.englishName + " (" + l.code + ")";
+    }
+    return names;
+}
+
+// An option of the help: its name in the first 27 columns, its text beside
+// it in lines of at most 49 characters (below it, for a longer name).
+std::string OptionHelp(const std::string& option, std::string_view text) {
+    constexpr std::size_t kColumn = 27, kWidth = 49;
+    std::vector<std::string> lines{""};
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > kWidth) lines.emplace_back();
+        if (!lines.back().empty()) lines.back() += ' ';
+        lines.back() += word;
+        at = end + 1;
+    }
+    std::string out(2, ' ');
+    out += option;
+    const bool below = out.size() + 2 > kColumn;
+    if (below) out += '\n';
+    else out += std::string(kColumn - out.size(), ' ');
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        out += (i > 0 || below ? std::string(kColumn, ' ') : std::string()) + lines[i] + '\n';
+    return out;
+}
+
+// The help, which a wrong argument repeats. The handout is written by the
+// desktop program only.
+const std::string& Usage() {
+    static const std::string usage = [] {
+        const std::string lang = " [--lang " + LanguageCodes() + "]\n";
+        std::string text = "Usage: mordune [-h | --help | -V | --version]\n"
+                           "       mordune" + lang +
+                           "       mordune --export-steps DIR [--scale S]" + lang;
+        if (MORDUNE_PDF_HANDOUT) text += "       mordune --export-pdf FILE" + lang;
+        text +=
+            "Opens the geometry lesson \"「Kelvaro」プログラムのための予備知識\" in one window.\n"
+            "Enter or a click on 次へ plays the next scene; 終了 ends the program.\n"
+            "\n"
+            "  -h, --help               print this text and exit\n"
+            "  -V, --version            print the version and exit\n"
+            "  --export-steps DIR       write the picture of every step of two passes through\n"
+            "  --export-steps=DIR       the lesson into DIR as PNG files (pass1-step00.png to\n"
+            "                           pass2-step11.png), without a window, and exit\n"
+            "  --scale S, --scale=S     with --export-steps: paint the pictures at S pixels\n"
+            "                           per pixel of the lesson, as a screen of that scale\n"
+            "                           shows them: a number from 1 (the default) to 4,\n"
+            "                           such as 1.5 or 2\n";
+        if (MORDUNE_PDF_HANDOUT)
+            text +=
+                "  --export-pdf FILE        write a handout of one pass through the lesson to FILE\n"
+                "  --export-pdf=FILE        as a PDF: one A4 landscape page per step with its\n"
+                "                           question, hint and figure, without a window, and exit\n";
+        text += OptionHelp("--lang " + LanguageCodes() + ", --lang=L",
+                           "show the lesson, its pictures and its handout in " + LanguageNames(false) +
+                               "; without it, in the system's preferred language where that is one of them, else in " +
+                               SourceLanguage().englishName);
+        text +=
+            "\n"
+            "A missing folder for the files written is created. A file that cannot be\n"
+            "written ends the program with exit code 1; a wrong argument with code 2.\n";
+        return text;
+    }();
+    return usage;
+}
 
 // What the command line asks for.
 enum class TAction { Lesson, ExportSteps, ExportPdf, Exit };
@@ -70,11 +117,12 @@ struct CommandLine {
     int exitCode = 0;
     std::string path;    // the folder or file an export writes
     double scale = 1.0;  // the pictures' device scale
-    std::optional<TLanguage> language;  // as asked with --lang
+    const TLanguage* language = nullptr;  // as asked with --lang
 };
 
 CommandLine UsageError(const std::string& what, std::string_view arg) {
-    std::fprintf(stderr, "mordune: %s '%.*s'\n%s", what.c_str(), static_cast<int>(arg.size()), arg.data(), kUsage);
+    std::fprintf(stderr, "mordune: %s '%.*s'\n%s", what.c_str(), static_cast<int>(arg.size()), arg.data(),
+                 Usage().c_str());
     return {TAction::Exit, 2, {}, 1.0, {}};
 }
 
@@ -104,7 +152,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     if (argc < 2) return {};
     const std::string_view first = argv[1];
     if (first == "--help" || first == "-h") {
-        std::fputs(kUsage, stdout);
+        std::fputs(Usage().c_str(), stdout);
         return {TAction::Exit, 0, {}, 1.0, {}};
     }
     if (first == "--version" || first == "-V") {
@@ -115,7 +163,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     // with its value, and the rest read as without them.
     constexpr std::string_view kScale = "--scale", kLang = "--lang";
     std::optional<double> scale;
-    std::optional<TLanguage> language;
+    const TLanguage* language = nullptr;
     std::string_view scaleOption;
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i) {
@@ -133,8 +181,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
                                        : i + 1 < argc ? std::string_view(argv[++i]) : std::string_view();
         if (name == kLang) {
             if (language) return UsageError("--lang is given twice", arg);
-            if (value != "ja" && value != "en") return UsageError("--lang needs ja (Japanese) or en (English), not", value);
-            language = value == "en" ? TLanguage::English : TLanguage::Japanese;
+            language = FindLanguage(value);
+            if (!language) return UsageError("--lang needs " + LanguageNames(true) + ", not", value);
             continue;
         }
         if (scale) return UsageError("--scale is given twice", arg);

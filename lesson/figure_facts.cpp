@@ -30,6 +30,9 @@ std::string FormatValue(double value) {
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     if (s == "-0") s = "0";
+    // With the decimal mark of the present language.
+    const std::size_t point = s.find('.');
+    if (point != std::string::npos) s.replace(point, 1, CurrentLanguage().decimalMark);
     return s;
 }
 
@@ -92,7 +95,7 @@ std::string Comparison(const TFigureFacts::TSystem& s, const TFigureFacts::TComp
 
 TFigureText DescribeFigureFacts(const std::string& title, const std::string& sentence, const TFigureFacts& facts) {
     const std::string stop = Translate("。"), comma = Translate("、");
-    const std::string gap = CurrentLanguage() == TLanguage::English ? " " : "";
+    const std::string& gap = CurrentLanguage().sentenceJoin;
     // The title is the first sentence, then what is drawn.
     TFigureText text{title, title + stop + gap + sentence, {}};
     const auto sentenceOf = [&](const std::string& s) { text.description += gap + s + stop; };

@@ -66,7 +66,7 @@ private:
 double PolygonArea(const std::vector<TRealPoint>& corners);
 
 // A value as the texts write it: at most four decimals, without trailing
-// zeros ("2.35", "1", "0.5875").
+// zeros ("2.35", "1", "0.5875"), with the present language's decimal mark.
 std::string FormatValue(double value);
 
 // What the figure shows, in the present language: a short title; the

@@ -2,17 +2,12 @@
 
 #include "backend.h"
 
-#include <cstddef>
-#include <span>
-
-namespace english_catalogue_data {
-extern const unsigned char kBytes[];
-extern const std::size_t kSize;
-}  // namespace english_catalogue_data
-
-TLanguage UseLessonLanguage(std::optional<TLanguage> asked) {
-    SetEnglishCatalogue(std::span<const unsigned char>(english_catalogue_data::kBytes, english_catalogue_data::kSize));
-    const TLanguage language = asked ? *asked : ChooseLanguage(Backend().PreferredLanguages());
+const TLanguage& UseLessonLanguage(const TLanguage* asked) {
+    // A catalogue without a row would stop the build (cmake/languages.cmake).
+    for (const TCompiledCatalogue& catalogue : CompiledCatalogues())
+        if (const TLanguage* language = FindLanguage(catalogue.code))
+            SetCatalogue(*language, std::span<const unsigned char>(catalogue.bytes, catalogue.size));
+    const TLanguage& language = asked ? *asked : ChooseLanguage(Backend().PreferredLanguages());
     SetLanguage(language);
     Backend().LanguageChosen(language);
     return language;

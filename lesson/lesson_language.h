@@ -3,11 +3,23 @@
 
 #include "translation.h"
 
-#include <optional>
+#include <span>
+#include <string_view>
 
-// Takes the lesson's English texts (compiled from po/en.po into the program)
-// and chooses the language: the one asked for (the command line, the page's
-// address), else the first of the system's preferred languages that the
-// lesson speaks, else Japanese. The backend is told. Returns the choice.
-// Call after the backend is set and before the first form is made.
-TLanguage UseLessonLanguage(std::optional<TLanguage> asked);
+// A language's texts as the program carries them: po/<code>.po compiled at
+// build time (the bytes of a .mo file).
+struct TCompiledCatalogue {
+    std::string_view code;
+    const unsigned char* bytes;
+    std::size_t size;
+};
+
+// Every catalogue the build compiled, one per po/*.po.
+std::span<const TCompiledCatalogue> CompiledCatalogues();
+
+// Hands every language its catalogue and chooses the language: the one
+// asked for (the command line, the page's address) when not null, else the
+// first of the system's preferred languages that the lesson speaks, else
+// the source language. The backend is told. Returns the choice. Call after
+// the backend is set and before the first form is made.
+const TLanguage& UseLessonLanguage(const TLanguage* asked);

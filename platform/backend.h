@@ -39,7 +39,7 @@ public:
     virtual std::vector<std::string> PreferredLanguages() const = 0;
     // The language the program's texts are shown in, once chosen; a
     // backend tells whoever reads the window (screen readers, the browser).
-    virtual void LanguageChosen(TLanguage) {}
+    virtual void LanguageChosen(const TLanguage&) {}
 
     // The peers, one kind each. A peer reports its control's input through
     // the control's own operations.

@@ -1,21 +1,17 @@
 #pragma once
 // The faces the form descriptions ask for, and the faces that stand in for
-// them, in the order a backend tries them: the classic face under its two
-// names, Windows' own later Japanese faces of the same kind, then the free
-// IPA face of that kind (Debian's fonts-ipafont-gothic and -mincho). A
-// backend shows the first of them that is installed, and where none is, the
-// generic family. Every backend resolves a face through this one table.
+// them, in the order a backend tries them: those of the present language's
+// row (languages.cpp). For Japanese and English these are the classic face
+// under its two names, Windows' own later Japanese faces of the same kind,
+// then the free IPA face of that kind (Debian's fonts-ipafont-gothic and
+// -mincho). A backend shows the first of them that is installed, and where
+// none is, the generic family. Every backend resolves a face through this
+// one table.
+
+#include "languages.h"
 
 #include <string>
 #include <vector>
-
-enum TGenericFamily { gfSansSerif, gfSerif, gfMonospace };
-
-struct TFaceSubstitute {
-    std::string named;               // as a form description names it
-    std::vector<std::string> faces;  // tried in this order
-    TGenericFamily generic;
-};
 
 const std::vector<TFaceSubstitute>& FaceSubstitutes();
 

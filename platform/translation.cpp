@@ -1,13 +1,13 @@
 #include "translation.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <optional>
 
 namespace {
 
-TLanguage gLanguage = TLanguage::Japanese;
+const TLanguage* gLanguage = nullptr;  // the source language until one is set
 
 // A catalogue in the .mo layout: a header of 32-bit words, then two tables
 // of (length, offset) pairs, the original texts sorted by their bytes and
@@ -34,6 +34,13 @@ public:
 
     // The translation of `key`, or nothing. The empty text has none: a
     // catalogue keeps its header under it.
+    // The texts it translates; the header, kept under the empty text (the
+    // first in order), is none.
+    uint32_t Count() const {
+        const std::optional<std::string_view> first = count_ ? Text(originals_, 0) : std::nullopt;
+        return first && first->empty() ? count_ - 1 : count_;
+    }
+
     std::optional<std::string_view> Find(std::string_view key) const {
         if (key.empty()) return std::nullopt;
         uint32_t lo = 0, hi = count_;
@@ -77,50 +84,43 @@ private:
     uint32_t count_ = 0, originals_ = 0, translations_ = 0;
 };
 
-TMoCatalogue gEnglish;
+// Each language's catalogue, by its code.
+std::map<std::string, TMoCatalogue, std::less<>>& Catalogues() {
+    static std::map<std::string, TMoCatalogue, std::less<>> catalogues;
+    return catalogues;
+}
 
-std::string InEnglish(std::string_view context, std::string_view text) {
+}  // namespace
+
+// The row is kept, not the language given, which may be a copy.
+void SetLanguage(const TLanguage& language) { gLanguage = FindLanguage(language.code); }
+
+const TLanguage& CurrentLanguage() { return gLanguage ? *gLanguage : SourceLanguage(); }
+
+void SetCatalogue(const TLanguage& language, std::span<const unsigned char> mo) { Catalogues()[language.code].Use(mo); }
+
+std::size_t CatalogueSize(const TLanguage& language) {
+    const auto found = Catalogues().find(language.code);
+    return found == Catalogues().end() ? 0 : found->second.Count();
+}
+
+std::string TranslateIn(const TLanguage& language, std::string_view context, std::string_view text) {
+    const auto catalogue = Catalogues().find(language.code);
+    if (catalogue == Catalogues().end()) return std::string(text);
     std::string key;
     if (!context.empty()) {
         key.assign(context);
         key += '\x04';
     }
     key += text;
-    const std::optional<std::string_view> found = gEnglish.Find(key);
+    const std::optional<std::string_view> found = catalogue->second.Find(key);
     return std::string(found ? *found : text);
 }
-
-}  // namespace
-
-std::optional<TLanguage> LanguageOfTag(std::string_view tag) {
-    // The language is the letters before the first '-', '_', '.' or '@'.
-    const std::size_t end = std::min(tag.find_first_of("-_.@"), tag.size());
-    std::string code;
-    for (const char c : tag.substr(0, end)) code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (code == "ja") return TLanguage::Japanese;
-    if (code == "en") return TLanguage::English;
-    return std::nullopt;
-}
-
-const char* LanguageCode(TLanguage language) { return language == TLanguage::English ? "en" : "ja"; }
-
-TLanguage ChooseLanguage(const std::vector<std::string>& preferred) {
-    for (const std::string& tag : preferred)
-        if (const std::optional<TLanguage> language = LanguageOfTag(tag)) return *language;
-    return TLanguage::Japanese;
-}
-
-void SetLanguage(TLanguage language) { gLanguage = language; }
-
-TLanguage CurrentLanguage() { return gLanguage; }
-
-void SetEnglishCatalogue(std::span<const unsigned char> mo) { gEnglish.Use(mo); }
 
 std::string Translate(std::string_view text) { return Translate({}, text); }
 
 std::string Translate(std::string_view context, std::string_view text) {
-    if (gLanguage == TLanguage::Japanese) return std::string(text);
-    return InEnglish(context, text);
+    return TranslateIn(CurrentLanguage(), context, text);
 }
 
 std::string FillIn(std::string_view text, const std::vector<std::string>& values) {
@@ -138,5 +138,3 @@ std::string FillIn(std::string_view text, const std::vector<std::string>& values
     }
     return out;
 }
-
-std::string English(std::string_view text) { return InEnglish({}, text); }

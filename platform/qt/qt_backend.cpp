@@ -160,8 +160,8 @@ std::vector<std::string> TQtBackend::PreferredLanguages() const {
 }
 
 // Screen readers learn the window's language from the default locale.
-void TQtBackend::LanguageChosen(TLanguage language) {
-    QLocale::setDefault(QLocale(language == TLanguage::English ? QLocale::English : QLocale::Japanese));
+void TQtBackend::LanguageChosen(const TLanguage& language) {
+    QLocale::setDefault(QLocale(QString::fromStdString(language.locale)));
 }
 
 std::unique_ptr<TFormPeer> TQtBackend::CreateFormPeer(TForm& form) { return MakeQtFormPeer(form); }

@@ -25,7 +25,7 @@ public:
     void ShowError(const std::string& message) override;
     TRect ScreenArea() const override;
     std::vector<std::string> PreferredLanguages() const override;
-    void LanguageChosen(TLanguage language) override;
+    void LanguageChosen(const TLanguage& language) override;
     std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override;
     std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel) override;
     std::unique_ptr<TButtonPeer> CreateButtonPeer(TButton& button) override;

@@ -25,7 +25,10 @@ void TWebBackend::Terminate() {
     EndWebPage();
 }
 
-void TWebBackend::ShowError(const std::string& message) { web_show_error(message.c_str()); }
+// The box's button, as every text, in the lesson's language.
+void TWebBackend::ShowError(const std::string& message) {
+    web_show_error(message.c_str(), Translate("error box", "OK").c_str());
+}
 
 TRect TWebBackend::ScreenArea() const { return TRect{0, 0, web_viewport_width(), web_viewport_height()}; }
 
@@ -52,14 +55,17 @@ TProgressRecord& TWebBackend::Progress() {
     return progress;
 }
 
-void TWebBackend::LanguageChosen(TLanguage language) { web_set_language(LanguageCode(language)); }
+void TWebBackend::LanguageChosen(const TLanguage& language) { web_set_language(language.code.c_str()); }
 
-// The page's address may ask for a language (?lang=en); one the lesson does
-// not speak is ignored. Then the browser's languages, in its order.
+// The page's address may ask for a language by its code (?lang=en); one
+// the lesson does not speak is ignored. Then the browser's languages, in
+// its order.
 std::vector<std::string> TWebBackend::PreferredLanguages() const {
+    std::string codes;
+    for (const TLanguage& language : Languages()) codes += (codes.empty() ? "" : ",") + language.code;
     std::vector<std::string> tags;
     char buffer[512] = {};
-    web_preferred_languages(buffer, sizeof buffer);
+    web_preferred_languages(codes.c_str(), buffer, sizeof buffer);
     const std::string list = buffer;
     for (std::size_t start = 0; start < list.size();) {
         const std::size_t end = std::min(list.find(',', start), list.size());

@@ -57,15 +57,17 @@ void web_set_label(int id, const char* label);
 void web_set_description(int id, const char* description);
 // The figure's data as a table: cells separated by '\x1f', rows by '\x1e'.
 void web_set_table(int id, const char* caption, const char* headings, const char* rows);
-void web_show_error(const char* message);
+// The error box: its message and its button's caption.
+void web_show_error(const char* message, const char* ok);
 // The page after the lesson: its line, its button's caption, its title.
 void web_close(const char* text, const char* again, const char* title);
-// The page's language (?lang=ja or ?lang=en), when it asks for one, then the
-// browser's languages, separated by commas, into `out` (at most `size`
-// bytes with the ending zero).
-void web_preferred_languages(char* out, int size);
+// The language the page's address asks for (?lang=en), when it is one of
+// `codes` (the program's codes, separated by commas), then the browser's
+// languages, separated by commas, into `out` (at most `size` bytes with the
+// ending zero).
+void web_preferred_languages(const char* codes, char* out, int size);
 // The language of the page's texts, for screen readers and the browser
-// ("ja" or "en").
+// (a code of the table of languages: "ja", "en").
 void web_set_language(const char* code);
 // The learning platform's record (web_scorm.js): the place given back, into
 // `out` (empty for none), and a place reached.

@@ -183,12 +183,12 @@ mergeInto(LibraryManager.library, {
     page.peer(id).setTable(UTF8ToString(caption), split(UTF8ToString(headings), '\x1f'),
                            split(UTF8ToString(rows), '\x1e').map(function (row) { return row.split('\x1f'); }));
   },
-  web_show_error: function (message) {
+  web_show_error: function (message, okText) {
     var dialog = document.createElement('dialog');
     var text = document.createElement('p');
     text.textContent = UTF8ToString(message);
     var ok = document.createElement('button');
-    ok.textContent = 'OK';
+    ok.textContent = UTF8ToString(okText);
     ok.addEventListener('click', function () { dialog.close(); dialog.remove(); });
     dialog.appendChild(text);
     dialog.appendChild(ok);
@@ -213,10 +213,10 @@ mergeInto(LibraryManager.library, {
     document.title = UTF8ToString(title);
     again.focus();
   },
-  web_preferred_languages: function (out, size) {
+  web_preferred_languages: function (codes, out, size) {
     var tags = [];
     var asked = new URLSearchParams(location.search).get('lang');
-    if (asked === 'ja' || asked === 'en') tags.push(asked);
+    if (asked && UTF8ToString(codes).split(',').indexOf(asked) >= 0) tags.push(asked);
     var browser = navigator.languages && navigator.languages.length ? navigator.languages
                   : [navigator.language || ''];
     for (var i = 0; i < browser.length; i++) tags.push(String(browser[i]).replace(/,/g, ''));

@@ -48,12 +48,12 @@ bool HasJapanese(const std::string& s) {
 class EnglishLessonTest : public LessonTest {
 protected:
     void SetUp() override {
-        UseLessonLanguage(TLanguage::English);
+        UseLessonLanguage(FindLanguage("en"));
         LessonTest::SetUp();
     }
     void TearDown() override {
         LessonTest::TearDown();
-        UseLessonLanguage(TLanguage::Japanese);
+        UseLessonLanguage(&SourceLanguage());
     }
 
     // The caption is set whole: its lines, with the spaces at their breaks,
@@ -88,7 +88,7 @@ protected:
 
 TEST_F(EnglishLessonTest, EveryTextOfTheLessonHasItsEnglish) {
     for (const std::string& text : LessonTexts()) {
-        const std::string english = English(text);
+        const std::string english = TranslateIn(*FindLanguage("en"), {}, text);
         EXPECT_NE(english, text) << "no English for: " << text;
         EXPECT_FALSE(HasJapanese(english)) << english;
     }

@@ -69,13 +69,13 @@ TFacts Expected(int scene) {
 }
 
 // The numbers a description gives, read with the patterns of its language.
-TFacts Read(const std::string& text, TLanguage language) {
+TFacts Read(const std::string& text, const TLanguage& language) {
     TFacts facts;
     // (The texts are UTF-8 bytes: a sentence runs to its first full stop,
     // which in English is followed by a space or the end.)
-    const std::regex system(language == TLanguage::English ? R"(In the coordinate system with a unit of ([0-9.]+), (.*?)\.(?: |$))"
+    const std::regex system(language.code == "en" ? R"(In the coordinate system with a unit of ([0-9.]+), (.*?)\.(?: |$))"
                                                            : R"(１目盛りが([0-9.]+)の座標系で、(.*?)。)");
-    const std::regex measure(language == TLanguage::English
+    const std::regex measure(language.code == "en"
                                  ? R"(the (?:length of side|length of segment|area of rectangle) ([A-Z]+) is ([0-9.]+))"
                                  : R"((?:辺|線分|長方形)([A-Z]+)の(?:長さ|面積)は([0-9.]+))");
     for (std::sregex_iterator s(text.begin(), text.end(), system), end; s != end; ++s) {
@@ -95,13 +95,13 @@ protected:
 };
 
 TEST_F(FigureDescriptionTest, EveryNumberEqualsTheGeometryInBothLanguages) {
-    for (const TLanguage language : {TLanguage::Japanese, TLanguage::English}) {
-        UseLessonLanguage(language);
+    for (const char* code : {"ja", "en"}) {
+        const TLanguage& language = UseLessonLanguage(FindLanguage(code));
         Reopen();
         for (int scene = 0; scene <= 10; ++scene) {
             if (scene) ClickNext();
             const std::string text = Description();
-            SCOPED_TRACE(std::string(LanguageCode(language)) + " scene " + std::to_string(scene) + ": " + text);
+            SCOPED_TRACE(language.code + " scene " + std::to_string(scene) + ": " + text);
             EXPECT_EQ(text.rfind(Translate(texts::kFigureTitles[scene]), 0), 0u) << "the title first";
             EXPECT_LT(Translate(texts::kFigureTitles[scene]).size(), 125u);
             EXPECT_NE(text.find(Translate(texts::kFigureDescriptions[scene])), std::string::npos);
@@ -115,7 +115,7 @@ TEST_F(FigureDescriptionTest, EveryNumberEqualsTheGeometryInBothLanguages) {
             }
         }
     }
-    UseLessonLanguage(TLanguage::Japanese);
+    UseLessonLanguage(&SourceLanguage());
 }
 
 }  // namespace

@@ -1,42 +1,83 @@
 // Which language the program speaks, from the tags a system or a page gives,
 // and reading a compiled catalogue: its texts, and nothing from a broken one.
+#include "font_faces.h"
 #include "translation.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace {
 
+// The code of the language a tag names, or "" for none.
+std::string CodeOfTag(const std::string& tag) {
+    const TLanguage* language = LanguageOfTag(tag);
+    return language ? language->code : "";
+}
+
 TEST(Language, TagsNameTheLanguagesTheProgramSpeaks) {
     struct Case {
         const char* tag;
-        std::optional<TLanguage> language;
+        const char* code;  // "" for none
     } cases[] = {
-        {"ja", TLanguage::Japanese},     {"ja-JP", TLanguage::Japanese}, {"ja_JP.UTF-8", TLanguage::Japanese},
-        {"en", TLanguage::English},      {"en-US", TLanguage::English},  {"en_GB.UTF-8@euro", TLanguage::English},
-        {"EN", TLanguage::English},      {"fr-FR", std::nullopt},        {"C", std::nullopt},
-        {"C.UTF-8", std::nullopt},       {"POSIX", std::nullopt},        {"", std::nullopt},
-        {"eng", std::nullopt},           {"jav", std::nullopt},
+        {"ja", "ja"},    {"ja-JP", "ja"},  {"ja_JP.UTF-8", "ja"}, {"en", "en"},      {"en-US", "en"},
+        {"en_GB.UTF-8@euro", "en"},        {"EN", "en"},          {"En-gb", "en"},   {"en@quot", "en"},
+        {"fr-FR", ""},   {"C", ""},        {"C.UTF-8", ""},       {"POSIX", ""},     {"", ""},
+        {"eng", ""},     {"jav", ""},      {"-en", ""},           {"en.UTF-8", "en"}, {"e", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(LanguageOfTag(c.tag), c.language) << c.tag;
+    for (const Case& c : cases) EXPECT_EQ(CodeOfTag(c.tag), c.code) << c.tag;
 }
 
-TEST(Language, TheFirstPreferredLanguageSpokenWinsAndJapaneseIsTheDefault) {
+TEST(Language, TheFirstPreferredLanguageSpokenWinsAndTheSourceLanguageIsTheDefault) {
+    EXPECT_EQ(SourceLanguage().code, "ja");
     struct Case {
         std::vector<std::string> preferred;
-        TLanguage chosen;
+        const char* chosen;
     } cases[] = {
-        {{}, TLanguage::Japanese},
-        {{"C.UTF-8"}, TLanguage::Japanese},
-        {{"de-DE", "fr"}, TLanguage::Japanese},
-        {{"en-GB", "ja"}, TLanguage::English},
-        {{"fr", "en", "ja"}, TLanguage::English},
-        {{"ja-JP", "en-US"}, TLanguage::Japanese},
+        {{}, "ja"},
+        {{"C.UTF-8"}, "ja"},
+        {{"de-DE", "fr"}, "ja"},
+        {{"en-GB", "ja"}, "en"},
+        {{"fr", "en", "ja"}, "en"},
+        {{"ja-JP", "en-US"}, "ja"},
+        {{"", "POSIX", "en_US.UTF-8"}, "en"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ChooseLanguage(c.preferred), c.chosen) << ::testing::PrintToString(c.preferred);
+    for (const Case& c : cases)
+        EXPECT_EQ(ChooseLanguage(c.preferred).code, c.chosen) << ::testing::PrintToString(c.preferred);
+}
+
+// Every row is whole and answers to its own code, and no tag of one row is
+// taken by another: otherwise a language could not be chosen at all.
+TEST(Language, EveryRowIsWholeAndChosenByItsOwnCodeAndTags) {
+    const std::span<const TLanguage> languages = Languages();
+    ASSERT_FALSE(languages.empty());
+    EXPECT_EQ(&languages.front(), &SourceLanguage());
+    for (const TLanguage& language : languages) {
+        SCOPED_TRACE(language.code);
+        EXPECT_EQ(FindLanguage(language.code), &language);
+        EXPECT_EQ(LanguageOfTag(language.code), &language);
+        EXPECT_FALSE(language.tags.empty());
+        for (const std::string& tag : language.tags) EXPECT_EQ(LanguageOfTag(tag), &language) << tag;
+        EXPECT_FALSE(language.ownName.empty());
+        EXPECT_FALSE(language.englishName.empty());
+        EXPECT_TRUE(language.decimalMark == "." || language.decimalMark == ",") << language.decimalMark;
+        EXPECT_TRUE(language.sentenceJoin.empty() || language.sentenceJoin == " ");
+        EXPECT_EQ(LanguageOfTag(language.locale), &language) << language.locale;
+        EXPECT_NE(language.windowsLanguageId, 0u);
+        EXPECT_FALSE(language.debianFontPackages.empty());
+        // Every face that a form names has its stand-ins in every language.
+        for (const TFaceSubstitute& named : SourceLanguage().faces) {
+            const auto found = std::find_if(language.faces.begin(), language.faces.end(),
+                                            [&](const TFaceSubstitute& f) { return f.named == named.named; });
+            ASSERT_NE(found, language.faces.end()) << named.named;
+            EXPECT_FALSE(found->faces.empty()) << named.named;
+        }
+    }
+    EXPECT_EQ(FindLanguage("EN"), nullptr) << "a code is written as the table writes it";
+    EXPECT_EQ(FindLanguage("en-US"), nullptr);
 }
 
 // A catalogue in the .mo layout, made by hand: the header (kept under the
@@ -80,20 +121,25 @@ std::vector<unsigned char> SmallCatalogue(bool bigEndian = false) {
 class TranslationTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        SetLanguage(TLanguage::Japanese);
-        SetEnglishCatalogue({});
+        SetLanguage(SourceLanguage());
+        SetCatalogue(English(), {});
     }
+    static const TLanguage& English() { return *FindLanguage("en"); }
 };
 
-TEST_F(TranslationTest, TextsAreTranslatedInEnglishOnlyAndByContext) {
+TEST_F(TranslationTest, TextsAreTranslatedInTheirLanguageOnlyAndByContext) {
     for (const bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian ? "big-endian catalogue" : "little-endian catalogue");
         const std::vector<unsigned char> mo = SmallCatalogue(bigEndian);
-        SetEnglishCatalogue(mo);
-        SetLanguage(TLanguage::Japanese);
+        SetCatalogue(English(), mo);
+        EXPECT_EQ(CatalogueSize(English()), 2u) << "the header is no text";
+        EXPECT_EQ(CatalogueSize(SourceLanguage()), 0u);
+        SetLanguage(SourceLanguage());
         EXPECT_EQ(Translate("終了"), "終了") << "Japanese shows the text as written";
-        EXPECT_EQ(English("終了"), "Quit");
-        SetLanguage(TLanguage::English);
+        EXPECT_EQ(TranslateIn(English(), {}, "終了"), "Quit");
+        EXPECT_EQ(TranslateIn(SourceLanguage(), {}, "終了"), "終了");
+        SetLanguage(English());
+        EXPECT_EQ(&CurrentLanguage(), &English());
         EXPECT_EQ(Translate("終了"), "Quit");
         EXPECT_EQ(Translate("page title", "終了"), "Ended");
         EXPECT_EQ(Translate("次へ"), "次へ") << "a text the catalogue lacks is shown as written";
@@ -107,10 +153,10 @@ TEST_F(TranslationTest, TextsAreTranslatedInEnglishOnlyAndByContext) {
 // sanitizer build runs this).
 TEST_F(TranslationTest, ABrokenCatalogueGivesNoTranslations) {
     const std::vector<unsigned char> whole = SmallCatalogue();
-    SetLanguage(TLanguage::English);
+    SetLanguage(English());
     for (std::size_t size = 0; size < whole.size(); ++size) {
         const std::vector<unsigned char> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
-        SetEnglishCatalogue(cut);
+        SetCatalogue(English(), cut);
         const std::string quit = Translate("終了");
         EXPECT_TRUE(quit == "終了" || quit == "Quit") << size;
     }
@@ -118,11 +164,11 @@ TEST_F(TranslationTest, ABrokenCatalogueGivesNoTranslations) {
     // The offset of the second original (after the header), far beyond the end.
     wrongOffset[28 + 8 + 4] = 0xff;
     wrongOffset[28 + 8 + 5] = 0xff;
-    SetEnglishCatalogue(wrongOffset);
+    SetCatalogue(English(), wrongOffset);
     EXPECT_EQ(Translate("page title", "終了"), "終了");
     std::vector<unsigned char> wrongMagic = whole;
     wrongMagic[0] ^= 1;
-    SetEnglishCatalogue(wrongMagic);
+    SetCatalogue(English(), wrongMagic);
     EXPECT_EQ(Translate("終了"), "終了");
 }
 

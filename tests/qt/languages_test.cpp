@@ -44,25 +44,25 @@ TEST(QtLanguages, TheEnvironmentNamesThePreferredLanguagesAsGettextReadsIt) {
         const char* name;
         std::map<std::string, std::string> environment;
         std::vector<std::string> preferred;
-        TLanguage chosen;
+        const char* chosen;  // its code
     } cases[] = {
-        {"nothing set", {}, {}, TLanguage::Japanese},
-        {"LANG", {{"LANG", "en_US.UTF-8"}}, {"en_US.UTF-8"}, TLanguage::English},
+        {"nothing set", {}, {}, "ja"},
+        {"LANG", {{"LANG", "en_US.UTF-8"}}, {"en_US.UTF-8"}, "en"},
         {"LC_MESSAGES before LANG", {{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}}, {"ja_JP.UTF-8"},
-         TLanguage::Japanese},
+         "ja"},
         {"LC_ALL before both", {{"LANG", "ja_JP.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LC_ALL", "en_GB.UTF-8"}},
-         {"en_GB.UTF-8"}, TLanguage::English},
+         {"en_GB.UTF-8"}, "en"},
         {"LANGUAGE's list first", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr:en_GB:ja"}},
-         {"fr", "en_GB", "ja", "de_DE.UTF-8"}, TLanguage::English},
+         {"fr", "en_GB", "ja", "de_DE.UTF-8"}, "en"},
         {"LANGUAGE ignored in the C locale", {{"LANG", "C.UTF-8"}, {"LANGUAGE", "en"}}, {"C.UTF-8"},
-         TLanguage::Japanese},
-        {"another language only", {{"LANG", "pt_BR.UTF-8"}}, {"pt_BR.UTF-8"}, TLanguage::Japanese},
+         "ja"},
+        {"another language only", {{"LANG", "pt_BR.UTF-8"}}, {"pt_BR.UTF-8"}, "ja"},
     };
     for (const Case& c : cases) {
         const Environment environment(c.environment);
         const std::vector<std::string> preferred = Backend().PreferredLanguages();
         EXPECT_EQ(preferred, c.preferred) << c.name;
-        EXPECT_EQ(ChooseLanguage(preferred), c.chosen) << c.name;
+        EXPECT_EQ(ChooseLanguage(preferred).code, c.chosen) << c.name;
     }
 }
 

@@ -1,0 +1,60 @@
+# The languages the program speaks, read from the program's own table
+# (platform/languages.cpp) so that the build and the program name the same
+# ones. Sets:
+#   MORDUNE_LANGUAGES              every row's code, the source language first
+#   MORDUNE_SOURCE_LANGUAGE        the language the texts are written in (no catalogue)
+#   MORDUNE_TRANSLATED_LANGUAGES   the others, each with its catalogue po/<code>.po
+#   MORDUNE_LANGUAGE_ID_<code>     the row's Windows language id, in decimal (the MSI's)
+#   MORDUNE_FONT_PACKAGES          the Debian packages of every row's faces, once each
+# A catalogue without a row, or a row without a catalogue, stops the
+# configuration: the two are kept together.
+set(language_table ${CMAKE_CURRENT_LIST_DIR}/../platform/languages.cpp)
+get_filename_component(language_table ${language_table} ABSOLUTE)
+get_filename_component(catalogue_dir ${CMAKE_CURRENT_LIST_DIR}/../po ABSOLUTE)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${language_table})
+file(READ ${language_table} table)
+
+# Each row's fields as the table writes them: `.code = "en",` and so on.
+string(REGEX MATCHALL "\n *\\.code = \"[^\"]*\"" codes "${table}")
+string(REGEX MATCHALL "\n *\\.windowsLanguageId = 0x[0-9A-Fa-f]+" language_ids "${table}")
+string(REGEX MATCHALL "\n *\\.debianFontPackages = \"[^\"]*\"" font_packages "${table}")
+list(LENGTH codes row_count)
+list(LENGTH language_ids id_count)
+list(LENGTH font_packages package_count)
+if(row_count EQUAL 0 OR NOT row_count EQUAL id_count OR NOT row_count EQUAL package_count)
+  message(FATAL_ERROR "${language_table}: every row needs its .code, .windowsLanguageId and .debianFontPackages")
+endif()
+
+set(MORDUNE_LANGUAGES "")
+set(MORDUNE_FONT_PACKAGES "")
+math(EXPR last_row "${row_count} - 1")
+foreach(row RANGE ${last_row})
+  list(GET codes ${row} code)
+  string(REGEX REPLACE ".*\"(.*)\"" "\\1" code "${code}")
+  list(GET language_ids ${row} language_id)
+  string(REGEX REPLACE ".*= " "" language_id "${language_id}")
+  math(EXPR MORDUNE_LANGUAGE_ID_${code} "${language_id}")
+  list(GET font_packages ${row} packages)
+  string(REGEX REPLACE ".*\"(.*)\"" "\\1" packages "${packages}")
+  string(REPLACE " " ";" packages "${packages}")
+  list(APPEND MORDUNE_LANGUAGES ${code})
+  list(APPEND MORDUNE_FONT_PACKAGES ${packages})
+endforeach()
+list(REMOVE_DUPLICATES MORDUNE_FONT_PACKAGES)
+list(GET MORDUNE_LANGUAGES 0 MORDUNE_SOURCE_LANGUAGE)
+set(MORDUNE_TRANSLATED_LANGUAGES ${MORDUNE_LANGUAGES})
+list(REMOVE_AT MORDUNE_TRANSLATED_LANGUAGES 0)
+
+file(GLOB catalogues CONFIGURE_DEPENDS RELATIVE ${catalogue_dir} ${catalogue_dir}/*.po)
+foreach(catalogue ${catalogues})
+  string(REGEX REPLACE "\\.po$" "" code "${catalogue}")
+  if(NOT code IN_LIST MORDUNE_TRANSLATED_LANGUAGES)
+    message(FATAL_ERROR "po/${catalogue} has no row in ${language_table}"
+                        " (or is the source language's, which has no catalogue)")
+  endif()
+endforeach()
+foreach(code ${MORDUNE_TRANSLATED_LANGUAGES})
+  if(NOT EXISTS ${catalogue_dir}/${code}.po)
+    message(FATAL_ERROR "the language ${code} of ${language_table} has no catalogue po/${code}.po")
+  endif()
+endforeach()
