@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     static TWebBackend backend;
     SetBackend(&backend);
-    UseLessonLanguage(std::nullopt);
+    UseLessonLanguage(nullptr);
     static int arguments = argc;
     auto* application = new TApplication(arguments, argv);
     application->Initialize();

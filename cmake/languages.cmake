@@ -7,11 +7,11 @@
 #   MORDUNE_LANGUAGE_ID_<code>     the row's Windows language id, in decimal (the MSI's)
 #   MORDUNE_FONT_PACKAGES          the Debian packages of every row's faces, once each
 # A catalogue without a row, or a row without a catalogue, stops the
-# configuration: the two are kept together.
+# configuration: the two are kept together. Included by the top-level
+# CMakeLists.txt, or by a script (packaging/metainfo.cmake run with -P).
 set(language_table ${CMAKE_CURRENT_LIST_DIR}/../platform/languages.cpp)
 get_filename_component(language_table ${language_table} ABSOLUTE)
 get_filename_component(catalogue_dir ${CMAKE_CURRENT_LIST_DIR}/../po ABSOLUTE)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${language_table})
 file(READ ${language_table} table)
 
 # Each row's fields as the table writes them: `.code = "en",` and so on.
@@ -45,10 +45,22 @@ list(GET MORDUNE_LANGUAGES 0 MORDUNE_SOURCE_LANGUAGE)
 set(MORDUNE_TRANSLATED_LANGUAGES ${MORDUNE_LANGUAGES})
 list(REMOVE_AT MORDUNE_TRANSLATED_LANGUAGES 0)
 
-file(GLOB catalogues CONFIGURE_DEPENDS RELATIVE ${catalogue_dir} ${catalogue_dir}/*.po)
+# What is made from them at configure time (the installers' titles, the
+# desktop entry's and the metainfo's translations) is made again when the
+# table or a catalogue changes, or a catalogue is added.
+if(CMAKE_SCRIPT_MODE_FILE)
+  file(GLOB catalogues RELATIVE ${catalogue_dir} ${catalogue_dir}/*.po)
+else()
+  file(GLOB catalogues CONFIGURE_DEPENDS RELATIVE ${catalogue_dir} ${catalogue_dir}/*.po)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${language_table})
+  foreach(catalogue ${catalogues})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue_dir}/${catalogue})
+  endforeach()
+endif()
 foreach(catalogue ${catalogues})
   string(REGEX REPLACE "\\.po$" "" code "${catalogue}")
-  if(NOT code IN_LIST MORDUNE_TRANSLATED_LANGUAGES)
+  list(FIND MORDUNE_TRANSLATED_LANGUAGES ${code} row)
+  if(row EQUAL -1)
     message(FATAL_ERROR "po/${catalogue} has no row in ${language_table}"
                         " (or is the source language's, which has no catalogue)")
   endif()
