@@ -4,6 +4,7 @@
 #include "application.h"
 #include "form_main.h"
 #include "lesson_language.h"
+#include "lesson_steps.h"
 #include "native_backend.h"
 #include "step_export.h"
 #if MORDUNE_PDF_HANDOUT
@@ -82,8 +83,8 @@ const std::string& Usage() {
             "  -h, --help               print this text and exit\n"
             "  -V, --version            print the version and exit\n"
             "  --export-steps DIR       write the picture of every step of two passes through\n"
-            "  --export-steps=DIR       the lesson into DIR as PNG files (pass1-step00.png to\n"
-            "                           pass2-step11.png), without a window, and exit\n"
+            "  --export-steps=DIR       the lesson into DIR as PNG files (" + StepPictureName(1, 0) + " to\n"
+            "                           " + StepPictureName(2, kStepsPerPass - 1) + "), without a window, and exit\n"
             "  --scale S, --scale=S     with --export-steps: paint the pictures at S pixels\n"
             "                           per pixel of the lesson, as a screen of that scale\n"
             "                           shows them: a number from 1 (the default) to 4,\n"

@@ -7,6 +7,7 @@
 #include "qt_backend.h"
 #include "application.h"
 #include "form_main.h"
+#include "lesson_steps.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -44,7 +45,7 @@ void UseScreenOf(int dpr) {
     }
 }
 
-// Draws scene n (n = 11 is the closing step) as a click of "次へ" does.
+// Draws scene n (n = kClosingStep is the closing step) as a click of "次へ" does.
 void Scene(benchmark::State& state, int dpr) {
     const auto scene = static_cast<int32_t>(state.range(0));
     UseScreenOf(dpr);
@@ -71,7 +72,7 @@ void WholeScript(benchmark::State& state, int dpr) {
     UseScreenOf(dpr);
     for (auto _ : state) {
         form->ButtonNext->Tag = 0;
-        for (int i = 0; i < 12; ++i) form->ButtonNext->Click();
+        for (int i = 0; i < kStepsPerPass; ++i) form->ButtonNext->Click();
     }
 }
 
@@ -84,10 +85,10 @@ void RegisterBenchmarks() {
     for (const int dpr : {1, 2}) {
         const std::string at = dpr == 2 ? kAtScale2 : "";
         benchmark::RegisterBenchmark(("BM_Scene" + at).c_str(), Scene, dpr)
-            ->DenseRange(0, 11)
+            ->DenseRange(0, kClosingStep)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_SceneOnScreen" + at).c_str(), SceneOnScreen, dpr)
-            ->DenseRange(0, 11)
+            ->DenseRange(0, kClosingStep)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_WholeScript" + at).c_str(), WholeScript, dpr)
             ->Unit(benchmark::kMillisecond);

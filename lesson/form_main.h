@@ -13,10 +13,10 @@
 #include <vector>
 
 class TFormMain : public TForm {
-public:
-    // The steps of one pass: the scenes 0 to 10, then the closing text.
-    static constexpr int32_t kClosingStep = 11;
+    // The script's table names the scenes' routines (lesson_steps.h).
+    friend struct TLessonScript;
 
+public:
     TFormMain();
 
     // Controls of the form description, in its declaration order.
@@ -59,6 +59,9 @@ private:
     void MoveToCenterPixel(int32_t sx, int32_t sy);
     void CenterOn(double X, double Y);
 
+    // Plays a scene of the script: its routine, then its figure's
+    // description.
+    void ShowScene(int32_t scene);
     // The scenes, in script order, and the figures they draw.
     void ShowProblem1();
     void ShowHint1();

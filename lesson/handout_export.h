@@ -4,11 +4,9 @@
 
 #include "form_main.h"
 #include "handout_writer.h"
+#include "lesson_steps.h"
 
 #include <string>
-
-// The number of steps in one pass: scenes 0 to 10 and the closing text.
-inline constexpr int kStepsPerPass = 12;
 
 // The device scale the figure is painted at for paper: across the page's
 // width, three device pixels per pixel of the surface come to about 400 per

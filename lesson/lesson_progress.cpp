@@ -5,6 +5,7 @@
 #include "form_main.h"
 
 #include "backend.h"
+#include "lesson_steps.h"
 
 #include <optional>
 #include <string>
@@ -17,10 +18,11 @@ void TFormMain::RecordStep() { Backend().Progress().Reached(std::to_string(Step(
 
 namespace {
 
-// A step as the lesson writes it: "0" to "11", digits only, without a
-// leading zero; anything else is none.
+// A step as the lesson writes it: "0" to the number of the last step, digits
+// only, without a leading zero; anything else is none.
 std::optional<int32_t> ReadStep(const std::string& place, int32_t last) {
-    if (place.empty() || place.size() > 2 || (place.size() == 2 && place[0] == '0')) return std::nullopt;
+    if (place.empty() || place.size() > std::to_string(last).size() || (place.size() > 1 && place[0] == '0'))
+        return std::nullopt;
     int32_t step = 0;
     for (const char c : place) {
         if (c < '0' || c > '9') return std::nullopt;

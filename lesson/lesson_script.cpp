@@ -5,39 +5,36 @@
 #include "form_main.h"
 
 #include "checked_math.h"
+#include "lesson_steps.h"
 #include "lesson_texts.h"
 #include "translation.h"
 
+// The counter holds the step shown plus one, and 0 at the closing step: a
+// click counts on and plays that scene of the script.
 void TFormMain::ButtonNextClick(TObject*) {
     ButtonNext->Tag = checked::Add(ButtonNext->Tag, 1);
-    switch (ButtonNext->Tag) {
-    case 1: ShowProblem1(); break;
-    case 2: ShowHint1(); break;
-    case 3: ShowConclusion1(); break;
-    case 4: ShowProblem2(); break;
-    case 5: ShowImpossible2(); break;
-    case 6: ShowRevised2(); break;
-    case 7: ShowAnswer2(); break;
-    case 8: ShowProblem3(); break;
-    case 9: ShowHint3(); break;
-    case 10: ShowCaseLarge3(); break;
-    case 11: ShowCaseSmall3(); break;
-    default:
+    const int32_t scene = ButtonNext->Tag - 1;
+    if (scene < 0 || scene >= kClosingStep) {
         // The closing step; any value outside the script lands here too.
         ButtonNext->Tag = 0;
         PanelHint->SetCaption(Translate(texts::kClosing));
         RecordStep();
         return;
     }
-    DescribeFigure(ButtonNext->Tag - 1);
+    ShowScene(scene);
     RecordStep();
+}
+
+void TFormMain::ShowScene(int32_t scene) {
+    (this->*kScenes[scene].Show)();
+    DescribeFigure(scene);
 }
 
 // Tells screen readers what the scene's figure shows: its title, what is
 // drawn, and its numbers as recorded while drawing, in words and as a table.
 void TFormMain::DescribeFigure(int32_t scene) {
-    const TFigureText text = DescribeFigureFacts(Translate(texts::kFigureTitles[scene]),
-                                                 Translate(texts::kFigureDescriptions[scene]), FFacts);
+    const TFigureText text = DescribeFigureFacts(Translate(kScenes[scene].FigureTitle),
+                                                 Translate(kScenes[scene].FigureDescription), FFacts);
     FImage->SetAccessibleDescription(text.description);
     FImage->SetDataTable(text.table);
 }

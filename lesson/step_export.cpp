@@ -1,6 +1,7 @@
 #include "step_export.h"
 
 #include "backend.h"
+#include "lesson_steps.h"
 
 #include <cstdio>
 
@@ -14,14 +15,18 @@ std::vector<std::string> ExportSteps(TFormMain& form, const std::string& dir, do
     form.LayOutWithoutWindow(kExportWidth, kExportHeight);
     std::vector<std::string> written;
     for (int pass = 1; pass <= 2; ++pass) {
-        for (int step = 0; step < 12; ++step) {
+        for (int step = 0; step < kStepsPerPass; ++step) {
             if (pass > 1 || step > 0) form.ButtonNext->Click();
-            char name[32];
-            std::snprintf(name, sizeof name, "pass%d-step%02d.png", pass, step);
-            const std::string path = dir + "/" + name;
+            const std::string path = dir + "/" + StepPictureName(pass, step);
             files.SaveBitmapPng(form.Image()->Canvas().Bitmap(), path);
             written.push_back(path);
         }
     }
     return written;
+}
+
+std::string StepPictureName(int pass, int step) {
+    char name[32];
+    std::snprintf(name, sizeof name, "pass%d-step%02d.png", pass, step);
+    return name;
 }

@@ -12,11 +12,15 @@
 inline constexpr int32_t kExportWidth = 1600, kExportHeight = 1000;
 
 // Lays the form out without showing it, as a window on a screen of `scale`
-// device pixels per pixel, then writes the bitmap after each of the twelve
-// steps (scenes 0 to 10 and the closing text) of two passes into `dir`, as
-// pass1-step00.png to pass2-step11.png, making `dir` when it is missing. The
+// device pixels per pixel, then writes the bitmap after each step of two
+// passes through the script (lesson_steps.h) into `dir`, as pass1-step00.png
+// onwards and pass2-step00.png onwards, making `dir` when it is missing. The
 // pictures are the surface's bitmap as painted at that scale, ceil(width x
 // scale) by ceil(height x scale) pixels: at scale 1 one pixel per pixel of
 // the surface. Returns the paths written. A folder or file that cannot be
 // written raises an Exception; each picture is written whole or not at all.
 std::vector<std::string> ExportSteps(TFormMain& form, const std::string& dir, double scale = 1.0);
+
+// The file name of the picture of a step of a pass, both counted as above:
+// "pass1-step00.png".
+std::string StepPictureName(int pass, int step);

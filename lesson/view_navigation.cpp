@@ -29,8 +29,7 @@ void TFormMain::FormResize(TObject*) {
         // The description left the position at 20, so this is a change: the
         // unit becomes 40 inside the assignment.
         TrackBarUnit->SetPosition(40);
-        ShowProblem1();
-        DescribeFigure(0);
+        ShowScene(0);
         ResumeRecordedStep();
         return;
     }

@@ -9,7 +9,7 @@ it and the system's reason, exit code 1, and nothing half-written is left,
 not even a temporary file. Writes fail for root too: the cases that need a
 failing disc limit the size of the files the program may write.
 
-Usage: export_paths_test.py PATH/TO/mordune
+Usage: export_paths_test.py PATH/TO/mordune LESSON_STEPS_JSON
 """
 
 import errno
@@ -20,7 +20,8 @@ import subprocess
 import sys
 import tempfile
 
-STEPS = ["pass%d-step%02d.png" % (p, s) for p in (1, 2) for s in range(12)]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from lesson_steps import step_count, step_pictures  # noqa: E402
 
 
 def limit_file_size(size):
@@ -52,20 +53,21 @@ def one_line(text):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         print(__doc__)
         return 2
-    program = sys.argv[1]
+    program, steps_path = sys.argv[1:]
+    pictures = step_pictures(step_count(steps_path))
     reason = os.strerror  # the system's words for an errno, as the program prints them
 
     # name, set-up of the scratch folder, arguments, limit on file sizes,
     # exit code, stdout (None: any), stderr check, files left (None: as made)
     cases = [
         ("pictures into missing folders", None, ["--export-steps", "new/sub/steps"], None,
-         0, "".join("new/sub/steps/%s\n" % n for n in STEPS), lambda e: e == "",
-         ["new/sub/steps/" + n for n in STEPS]),
+         0, "".join("new/sub/steps/%s\n" % n for n in pictures), lambda e: e == "",
+         ["new/sub/steps/" + n for n in pictures]),
         ("pictures with =", None, ["--export-steps=steps"], None,
-         0, None, lambda e: e == "", ["steps/" + n for n in STEPS]),
+         0, None, lambda e: e == "", ["steps/" + n for n in pictures]),
         ("handout into missing folders", None, ["--export-pdf", "new/sub/handout.pdf"], None,
          0, "new/sub/handout.pdf\n", lambda e: e == "", ["new/sub/handout.pdf"]),
         ("handout with =", None, ["--export-pdf=handout.pdf"], None,

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """mordune --export-pdf FILE: the handout, read as a reader's tools read it.
 
-One pass through the lesson, one A4 landscape page per step (12 pages).
+One pass through the lesson, one A4 landscape page per step of the program's
+script.
 pdftotext finds on each page the step's question and hint, as the lesson's
 texts in lesson/lesson_texts.h give them, the lesson's title and the step's
 number, and in the handout written with --lang en the same in the English
@@ -15,7 +16,7 @@ figure at four times its pixels per inch, where poppler draws every pixel of
 the figure as a sharp square: every pixel there is one of the lesson's
 colours.
 
-Usage: export_pdf_test.py PATH/TO/mordune SOURCE_DIR
+Usage: export_pdf_test.py PATH/TO/mordune SOURCE_DIR LESSON_STEPS_JSON
 """
 
 import io
@@ -29,10 +30,12 @@ import tempfile
 from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from lesson_steps import english_catalogue  # noqa: E402
+from lesson_steps import STEP_TEXTS, english_catalogue, step_count  # noqa: E402
 
 TITLE = "「Kelvaro」プログラムのための予備知識"
-PAGES = 12
+# A page for each step, with its question and hint (by their names in
+# lesson_texts.h; "" where the hint panel is empty).
+PAGES = len(STEP_TEXTS)
 A4_LANDSCAPE_PT = (841.89, 595.28)
 BLACK, RED, BLUE = (0, 0, 0), (255, 0, 0), (0, 0, 255)
 LESSON_COLOURS = {(255, 255, 255), BLACK, (128, 128, 128), RED, BLUE}
@@ -44,16 +47,6 @@ LEAST_PPI = 300
 # below the question and the hint, in millimetres on the page, wide and high
 # enough to hold scene 0's figure.
 SHARP_PIECE_MM = (10.0, 24.0, 46.0, 30.0)
-
-# The question and hint of each step of a pass, by their names in
-# lesson_texts.h; None where the hint panel is empty.
-STEP_TEXTS = [
-    ("kProblem1", None), ("kProblem1", "kHint1"), ("kProblem1", "kConclusion1"),
-    ("kProblem2", None), ("kProblem2", "kImpossible2"), ("kProblem2", "kRevised2"),
-    ("kProblem2", "kAnswer2"),
-    ("kProblem3", None), ("kProblem3", "kHint3"), ("kProblem3", "kCaseLarge3"),
-    ("kProblem3", "kCaseSmall3"), ("kProblem3", "kClosing"),
-]
 
 
 def lesson_texts(source_dir):
@@ -194,10 +187,12 @@ def check_sharp_pixels(pdf, scratch):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         print(__doc__)
         return 2
-    program, source_dir = sys.argv[1:]
+    program, source_dir, steps_path = sys.argv[1:]
+    # The pages are the program's steps.
+    step_count(steps_path)
     missing = [t for t in ("pdfinfo", "pdffonts", "pdfimages", "pdftotext", "pdftoppm", "pdftocairo")
                if shutil.which(t) is None]
     if missing:

@@ -2,7 +2,8 @@
 """mordune --export-steps DIR [--scale S]: the pictures of both passes,
 without a display.
 
-Writes the 24 pictures into a scratch folder and checks their names and
+Writes the pictures of every step of the program's script, twice, into a
+scratch folder and checks their names and
 size, that every pixel is one of the lesson's exact colours (nothing is
 antialiased), and two facts of the script: scene 4 draws the same picture as
 scene 3, and the closing step draws nothing. With --scale S, before or after
@@ -11,7 +12,7 @@ the size, rounded up, and as crisp; at scale 1 they are the pictures without
 the option, byte for byte. Where exports write and how they fail is
 export_paths_test.py's; which scales the command line takes, cli_test.py's.
 
-Usage: export_steps_test.py PATH/TO/mordune
+Usage: export_steps_test.py PATH/TO/mordune LESSON_STEPS_JSON
 """
 
 import math
@@ -22,11 +23,13 @@ import tempfile
 
 from PIL import Image
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from lesson_steps import step_count, step_pictures  # noqa: E402
+
 # White, black, the gray of the grids, red, blue and the temporary outline
 # colours never left behind are not among them.
 LESSON_COLOURS = {(255, 255, 255), (0, 0, 0), (128, 128, 128), (255, 0, 0), (0, 0, 255)}
 SURFACE_SIZE = (1600 - 109 - 2, 1000 - 82 - 2)
-NAMES = ["pass%d-step%02d.png" % (p, s) for p in (1, 2) for s in range(12)]
 
 # The exports run: what, the arguments around the folder DIR, the scale.
 EXPORTS = [
@@ -44,21 +47,23 @@ def run(program, args, runtime_dir):
     return res.returncode, res.stdout, res.stderr
 
 
-def check_export(program, what, args, scale, out_dir, runtime_dir):
+def check_export(program, steps, what, args, scale, out_dir, runtime_dir):
     """The failures of one export into out_dir, and its pictures by name."""
     args = [a.replace("DIR", out_dir) for a in args]
     rc, out, err = run(program, args, runtime_dir)
+    names = step_pictures(steps)
+    closing, last_scene = steps - 1, steps - 2
     failures = []
     pictures = {}
     size = tuple(math.ceil(v * scale) for v in SURFACE_SIZE)
     if rc != 0:
         failures.append("export failed with %d: %s" % (rc, err))
-    elif sorted(os.listdir(out_dir)) != NAMES:
+    elif sorted(os.listdir(out_dir)) != sorted(names):
         failures.append("files written: %s" % sorted(os.listdir(out_dir)))
-    elif out.split() != [os.path.join(out_dir, n) for n in NAMES]:
+    elif out.split() != [os.path.join(out_dir, n) for n in names]:
         failures.append("paths printed: %r" % out)
     else:
-        for name in NAMES:
+        for name in names:
             image = Image.open(os.path.join(out_dir, name)).convert("RGB")
             pictures[name] = image.tobytes()
             if image.size != size:
@@ -66,9 +71,9 @@ def check_export(program, what, args, scale, out_dir, runtime_dir):
             strange = {c for _, c in image.getcolors(maxcolors=1 << 16) or []} - LESSON_COLOURS
             if strange:
                 failures.append("%s has colours outside the lesson's: %s" % (name, sorted(strange)[:5]))
-        for same, why in ((("pass1-step03.png", "pass1-step04.png"), "scene 4 redraws scene 3"),
-                          (("pass1-step10.png", "pass1-step11.png"), "the closing step draws nothing"),
-                          (("pass2-step10.png", "pass2-step11.png"), "the closing step draws nothing")):
+        closings = [(("pass%d-step%02d.png" % (p, last_scene), "pass%d-step%02d.png" % (p, closing)),
+                     "the closing step draws nothing") for p in (1, 2)]
+        for same, why in [(("pass1-step03.png", "pass1-step04.png"), "scene 4 redraws scene 3")] + closings:
             if pictures[same[0]] != pictures[same[1]]:
                 failures.append("%s and %s differ, but %s" % (same + (why,)))
         if pictures["pass1-step00.png"] == pictures["pass1-step01.png"]:
@@ -77,10 +82,11 @@ def check_export(program, what, args, scale, out_dir, runtime_dir):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         print(__doc__)
         return 2
-    program = sys.argv[1]
+    program, steps_path = sys.argv[1:]
+    steps = step_count(steps_path)
     failures = []
     with tempfile.TemporaryDirectory(prefix="mordune-export-") as scratch:
         runtime_dir = os.path.join(scratch, "runtime")
@@ -88,7 +94,7 @@ def main():
         by_scale = {}
         for n, (what, args, scale) in enumerate(EXPORTS):
             out_dir = os.path.join(scratch, "steps%d" % n)
-            got, pictures = check_export(program, what, args, scale, out_dir, runtime_dir)
+            got, pictures = check_export(program, steps, what, args, scale, out_dir, runtime_dir)
             failures += got
             if pictures and scale in by_scale and pictures != by_scale[scale][1]:
                 failures.append("%s: the pictures differ from those %s" % (what, by_scale[scale][0]))

@@ -45,7 +45,7 @@ scale1_25, scale3
         strokes and bevel lines are 1 pixel wide, and at 3 on a 4800 x 3000
         one, where they are 3.
 
-Usage: e2e_screens.py MODE PATH/TO/mordune OUTPUT_DIR
+Usage: e2e_screens.py MODE PATH/TO/mordune OUTPUT_DIR LESSON_STEPS_JSON
 MODE: small_screen, screen_800x600, min_size, portrait, scale2, scale1_5,
 scale1_25 or scale3.
 The screenshots and logs stay in OUTPUT_DIR.
@@ -318,6 +318,8 @@ class Run:
         self.crisp = crisp
         # The screen's device pixels per pixel (QT_SCALE_FACTOR).
         self.scale = scale
+        # The steps of one pass, as the program's script has them.
+        self.steps = 0
 
     def record(self, name, img, checker):
         img.save(os.path.join(self.session.outdir, name + ".png"))
@@ -414,7 +416,7 @@ def run_small(run):
     shots = {1: lambda c: c.panel_text(hint_box, True, "hint panel after 次へ"),
              6: far_right(6, SCENE6_FIGURES),
              10: far_right(10, SCENE10_FIGURES)}
-    for n in range(1, 12):
+    for n in range(1, run.steps):
         run.click(*next_click)
         img = e2e.wait_for_change(session, img, "click %d" % n, lesson_box)
         checks = [lambda c, n=n, img=img: check_whole_captions(c, img, right, n)]
@@ -522,7 +524,7 @@ def run_portrait(run):
     run.record("scene-00", img, scene0)
     next_click, close_click = centre(buttons[1]), centre(buttons[0])
     upper = (0, 0, w - 1, bar_top - 1)
-    for n in range(1, 12):
+    for n in range(1, run.steps):
         run.click(*next_click)
         img = e2e.wait_for_change(session, img, "click %d" % n, upper)
         run.record("scene-%02d" % n, img, lambda c, n=n, img=img: texts_whole(c, img, n))
@@ -740,7 +742,7 @@ MODES = {
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[1] not in MODES:
+    if len(sys.argv) != 5 or sys.argv[1] not in MODES:
         print(__doc__)
         return 2
     screen, env, body, settings = MODES[sys.argv[1]]
@@ -749,10 +751,14 @@ def main():
     if not e2e.tools_present(("Xvfb", "xdotool", "import", "xprop"),
                              "xvfb, xdotool, imagemagick, x11-utils, python3-pil"):
         return 1
+    # lesson_steps reads pictures with PIL, which is there now.
+    from lesson_steps import step_count
+    steps = step_count(sys.argv[4])
     e2e.fresh_screenshot_folder(outdir)
 
     session = e2e.Session(program, outdir, screen, env)
     run = Run(session, **settings)
+    run.steps = steps
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     try:
         session.start_xvfb()

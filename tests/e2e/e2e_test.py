@@ -13,7 +13,7 @@ relative to the window's client area, the surface must fill its panel, and
 the window is restored and maximised again by double-clicks on its caption
 bar, which must leave the picture as it was.
 
-Usage: e2e_test.py PATH/TO/mordune OUTPUT_DIR [--wm openbox] [--screen WxH]
+Usage: e2e_test.py PATH/TO/mordune OUTPUT_DIR LESSON_STEPS_JSON [--wm openbox] [--screen WxH]
 The screenshots (scene-00.png ...) and the logs stay in OUTPUT_DIR.
 """
 
@@ -893,7 +893,7 @@ def main():
     while len(args) > 2 and args[-2] in ("--wm", "--screen"):
         options[args[-2]] = args[-1]
         del args[-2:]
-    if len(args) != 2:
+    if len(args) != 3:
         print(__doc__)
         return 2
     program = os.path.abspath(args[0])
@@ -903,6 +903,9 @@ def main():
     tools = ("Xvfb", "xdotool", "import", "xwininfo", "xprop") + ((wm,) if wm else ())
     if not tools_present(tools, "xvfb, xdotool, imagemagick, x11-utils, python3-pil" + (", " + wm if wm else "")):
         return 1
+    # lesson_steps reads pictures with PIL, which is there now.
+    from lesson_steps import step_count
+    steps = step_count(args[2])
     fresh_screenshot_folder(outdir)
 
     failures = []
@@ -935,8 +938,12 @@ def main():
         wid, img = wait_for_start(session)
         record("scene-00", img, check_scene0, lambda c: check_layout(c, session, wid))
 
+        # A check for each scene after scene 0; then the closing step.
         checkers = [check_scene1, check_scene2, check_scene3, None, check_scene5,
                     check_scene6, check_scene7, check_scene8, check_scene9, check_scene10]
+        closing = len(checkers) + 1
+        if closing != steps - 1:
+            raise TestFailure("the test checks %d scenes, the program's script has %d" % (closing, steps - 1))
         shots = {0: img}
         for n, checker in enumerate(checkers, start=1):
             click(*NEXT_CLICK)
@@ -953,20 +960,20 @@ def main():
 
         # The closing step changes only the hint panel.
         click(*NEXT_CLICK)
-        img = wait_for_change(session, img, "click 11")
+        img = wait_for_change(session, img, "click %d" % closing)
 
-        def closing(c, prev=shots[10]):
+        def check_closing(c, prev=shots[closing - 1]):
             if region_bytes(c.img, SURFACE_BOX) != region_bytes(prev, SURFACE_BOX):
                 c.fail("the closing step must leave scene 10's drawing")
             if region_bytes(c.img, TOI_BOX) != region_bytes(prev, TOI_BOX):
                 c.fail("the closing step must leave the question panel")
             if region_bytes(c.img, HINT_BOX) == region_bytes(prev, HINT_BOX):
                 c.fail("the closing step must show its text in the hint panel")
-        record("scene-11-closing", img, check_scene10, closing)
+        record("scene-%02d-closing" % closing, img, check_scene10, check_closing)
 
-        # The twelfth click starts the lesson again on a cleared surface.
+        # The next click starts the lesson again on a cleared surface.
         click(*NEXT_CLICK)
-        img = wait_for_change(session, img, "click 12")
+        img = wait_for_change(session, img, "click %d" % steps)
         record("scene-00-again", img, check_scene0,
                lambda c: c.absent((0, 0, 1480, 900), GRAY, "the grids are cleared"))
 

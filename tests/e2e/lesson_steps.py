@@ -1,7 +1,9 @@
-"""What the end-to-end tests of every build know of the lesson's steps: the
-panel texts of each step, read from the lesson's header, and the comparison
-of a build's surface with the Linux program's picture of the same step."""
+"""What the end-to-end tests of every build know of the lesson's steps: how
+many there are, as the program's script has them, the panel texts of each
+step, read from the lesson's header, and the comparison of a build's
+surface with the Linux program's picture of the same step."""
 
+import json
 import os
 import re
 import sys
@@ -18,6 +20,24 @@ STEP_TEXTS = [("kProblem1", ""), ("kProblem1", "kHint1"), ("kProblem1", "kConclu
               ("kProblem2", ""), ("kProblem2", "kImpossible2"), ("kProblem2", "kRevised2"),
               ("kProblem2", "kAnswer2"), ("kProblem3", ""), ("kProblem3", "kHint3"),
               ("kProblem3", "kCaseLarge3"), ("kProblem3", "kCaseSmall3"), ("kProblem3", "kClosing")]
+
+
+def step_count(path):
+    """The number of steps of one pass through the lesson, as the program's
+    script has them: read from the file that the build writes from the
+    script's table (lesson_steps.json). STEP_TEXTS has a row for each."""
+    with open(path, encoding="utf-8") as f:
+        steps = json.load(f)["steps"]
+    if len(STEP_TEXTS) != steps:
+        raise SystemExit("FAIL: the tests know the texts of %d steps, the program's script has %d"
+                         % (len(STEP_TEXTS), steps))
+    return steps
+
+
+def step_pictures(steps):
+    """The names of the pictures that mordune --export-steps writes for a
+    script of `steps` steps, in order: both passes, step by step."""
+    return ["pass%d-step%02d.png" % (p, s) for p in (1, 2) for s in range(steps)]
 
 
 def lesson_texts(path):

@@ -6,6 +6,7 @@
 #include "qt_backend.h"
 #include "lesson_fixture.h"
 
+#include "lesson_steps.h"
 #include "lesson_texts.h"
 
 #include <QAccessible>
@@ -29,7 +30,7 @@ TEST_F(LessonTest, ScreenReadersHearTheCaptionsTheFigureAndTheButtons) {
     EXPECT_EQ(Accessible(form->Image())->role(), QAccessible::Graphic);
     EXPECT_EQ(Text(form->Image(), QAccessible::Name), texts::kFigureName);
     EXPECT_EQ(Text(form->Image(), QAccessible::Description),
-              std::string(texts::kFigureTitles[0]) + "。" + texts::kFigureDescriptions[0]);
+              std::string(kScenes[0].FigureTitle) + "。" + kScenes[0].FigureDescription);
 
     EXPECT_EQ(Accessible(form->ButtonNext)->role(), QAccessible::Button);
     EXPECT_EQ(Text(form->ButtonNext, QAccessible::Name), "次へ");
@@ -40,14 +41,14 @@ TEST_F(LessonTest, ScreenReadersHearTheCaptionsTheFigureAndTheButtons) {
 // The toolkit announces each change of these texts to a screen reader that
 // listens (the end-to-end test hears them through the desktop's bus).
 TEST_F(LessonTest, EveryStepNamesItsCaptionsAndDescribesItsFigure) {
-    for (int scene = 1; scene <= 10; ++scene) {
+    for (int scene = 1; scene < kClosingStep; ++scene) {
         SCOPED_TRACE(scene);
         ClickNext();
         EXPECT_EQ(Text(form->PanelToi, QAccessible::Name), form->PanelToi->Caption());
         EXPECT_EQ(Text(form->PanelHint, QAccessible::Name), form->PanelHint->Caption());
         // The figure's title, then what is drawn, then its numbers.
         const std::string described = Text(form->Image(), QAccessible::Description);
-        EXPECT_EQ(described.rfind(std::string(texts::kFigureTitles[scene]) + "。" + texts::kFigureDescriptions[scene], 0), 0u)
+        EXPECT_EQ(described.rfind(std::string(kScenes[scene].FigureTitle) + "。" + kScenes[scene].FigureDescription, 0), 0u)
             << described;
     }
     // The closing step keeps the last figure, and its description.

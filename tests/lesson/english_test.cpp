@@ -3,6 +3,7 @@
 // on a 1024 x 768 projector and on a phone held upright.
 #include "lesson_fixture.h"
 #include "lesson_language.h"
+#include "lesson_steps.h"
 #include "lesson_texts.h"
 #include "panel.h"
 #include "text_rasterizer.h"
@@ -28,7 +29,10 @@ std::vector<std::string> LessonTexts() {
         texts::kCaseSmall3, texts::kClosing, texts::kFigureName, "ステップ %1 / %2",
         "学習は終わりました。", "もう一度",
     };
-    for (const char* d : texts::kFigureDescriptions) all.push_back(d);
+    for (const TScene& scene : kScenes) {
+        all.push_back(scene.FigureTitle);
+        all.push_back(scene.FigureDescription);
+    }
     return all;
 }
 
@@ -111,7 +115,7 @@ TEST_F(EnglishLessonTest, TheWholeLessonPlaysInEnglishWithEveryCaptionWhole) {
             QtWidget(form)->resize(s.width, s.height);
             Settle();
         }
-        for (int step = 0; step < 12; ++step) {
+        for (int step = 0; step < kStepsPerPass; ++step) {
             const std::string where = std::string(s.name) + ", step " + std::to_string(step);
             ExpectWhole(*form->PanelToi, where);
             ExpectWhole(*form->PanelHint, where);

@@ -4,6 +4,7 @@
 // accessibility interface.
 #include "lesson_fixture.h"
 #include "lesson_language.h"
+#include "lesson_steps.h"
 #include "lesson_texts.h"
 #include "translation.h"
 
@@ -98,13 +99,13 @@ TEST_F(FigureDescriptionTest, EveryNumberEqualsTheGeometryInBothLanguages) {
     for (const char* code : {"ja", "en"}) {
         const TLanguage& language = UseLessonLanguage(FindLanguage(code));
         Reopen();
-        for (int scene = 0; scene <= 10; ++scene) {
+        for (int scene = 0; scene < kClosingStep; ++scene) {
             if (scene) ClickNext();
             const std::string text = Description();
             SCOPED_TRACE(language.code + " scene " + std::to_string(scene) + ": " + text);
-            EXPECT_EQ(text.rfind(Translate(texts::kFigureTitles[scene]), 0), 0u) << "the title first";
-            EXPECT_LT(Translate(texts::kFigureTitles[scene]).size(), 125u);
-            EXPECT_NE(text.find(Translate(texts::kFigureDescriptions[scene])), std::string::npos);
+            EXPECT_EQ(text.rfind(Translate(kScenes[scene].FigureTitle), 0), 0u) << "the title first";
+            EXPECT_LT(Translate(kScenes[scene].FigureTitle).size(), 125u);
+            EXPECT_NE(text.find(Translate(kScenes[scene].FigureDescription)), std::string::npos);
             const TFacts want = Expected(scene), got = Read(text, language);
             ASSERT_EQ(got.size(), want.size());
             for (std::size_t i = 0; i < want.size(); ++i) {

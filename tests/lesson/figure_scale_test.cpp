@@ -6,6 +6,7 @@
 // share; the bounds allow for that and no more.
 
 #include "form_main.h"
+#include "lesson_steps.h"
 #include "step_export.h"
 
 #include "image.h"
@@ -56,7 +57,7 @@ protected:
 TEST_F(FigureScaleTest, EveryStepSurvivesEveryScale) {
     const double scales[] = {0.35, 0.4, 0.5, 0.6, 0.75, 0.9, 1.25, 1.5, 2.0, 2.5, 3.0};
     TImage* image = form_->Image();
-    for (int step = 0; step < 12; ++step) {
+    for (int step = 0; step < kStepsPerPass; ++step) {
         if (step > 0) form_->ButtonNext->Click();
         image->SetScreenScale(1.0);
         const TCounts one = CountColours(image->Canvas().Bitmap());

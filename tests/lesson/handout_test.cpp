@@ -6,6 +6,7 @@
 #include "lesson_texts.h"
 #include "step_export.h"
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -44,7 +45,7 @@ struct Step {
     const char* question;
     const char* hint;
 };
-const Step kPass[kStepsPerPass] = {
+const Step kPass[] = {
     {texts::kProblem1, ""},
     {texts::kProblem1, texts::kHint1},
     {texts::kProblem1, texts::kConclusion1},
@@ -58,6 +59,7 @@ const Step kPass[kStepsPerPass] = {
     {texts::kProblem3, texts::kCaseSmall3},
     {texts::kProblem3, texts::kClosing},
 };
+static_assert(std::size(kPass) == kStepsPerPass, "a question and a hint for every step of the script");
 
 class HandoutTest : public ::testing::Test {
 protected:
@@ -96,7 +98,7 @@ TEST_F(HandoutTest, OnePagePerStepWithItsQuestionHintAndFooter) {
         EXPECT_EQ(page.figures[0].Width(), canvas.Width() * kHandoutScale);
         EXPECT_EQ(page.figures[0].Height(), canvas.Height() * kHandoutScale);
         EXPECT_EQ(page.footerLeft, "「Kelvaro」プログラムのための予備知識");
-        EXPECT_EQ(page.footerRight, "ステップ " + std::to_string(step + 1) + " / 12");
+        EXPECT_EQ(page.footerRight, "ステップ " + std::to_string(step + 1) + " / " + std::to_string(kStepsPerPass));
     }
     // The lesson stands at its closing step, ready to start again.
     EXPECT_EQ(form->ButtonNext->Tag, 0);
@@ -115,7 +117,7 @@ TEST_F(HandoutTest, EachPageShowsTheFigureOfItsOwnStep) {
     // other step adds to the figure.
     for (int step = 1; step < kStepsPerPass; ++step) {
         SCOPED_TRACE(testing::Message() << "page " << step + 1);
-        const bool same = step == 4 || step == 11;
+        const bool same = step == 4 || step == kClosingStep;
         EXPECT_EQ(figure(step) == figure(step - 1), same);
     }
 }

@@ -13,6 +13,7 @@
 #include "lesson_fixture.h"
 
 #include "errors.h"
+#include "lesson_steps.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -200,7 +201,8 @@ protected:
     void ExpectIntact() {
         ASSERT_TRUE(QtWidget(form)->isVisible()) << Where();
         ASSERT_GE(Tag(), 0) << Where();
-        ASSERT_LE(Tag(), 11) << Where();
+        // The counter of the last scene is its step plus one.
+        ASSERT_LE(Tag(), kClosingStep) << Where();
         ASSERT_TRUE(captions.count(form->PanelToi->Caption())) << Where() << ": " << form->PanelToi->Caption();
         ASSERT_TRUE(captions.count(form->PanelHint->Caption())) << Where() << ": " << form->PanelHint->Caption();
         ASSERT_EQ(form->Image()->Unit(), 40) << Where();

@@ -2,8 +2,10 @@
 // the closing text, then the script again from scene 0.
 
 #include "lesson_fixture.h"
+#include "lesson_steps.h"
 
 #include <climits>
+#include <iterator>
 
 namespace {
 
@@ -45,6 +47,7 @@ const Step kSteps[] = {
     {"closing", 0, kProblem3, kClosing},
     {"scene 0", 1, kProblem1, ""},
 };
+static_assert(std::size(kSteps) == kStepsPerPass, "every step of the script, the closing text, then scene 0 again");
 
 using ScriptTest = LessonTest;
 
@@ -95,7 +98,7 @@ TEST_F(ScriptTest, SceneZeroLabelsAreTwelvePointOnTheFirstPassAndFourteenAfter) 
         return top < 0 ? 0 : bottom - top + 1;
     };
     const int first = labelBHeight();
-    ClickNext(12);
+    ClickNext(kStepsPerPass);
     ASSERT_EQ(Tag(), 1);
     const int second = labelBHeight();
     EXPECT_GT(first, 0);

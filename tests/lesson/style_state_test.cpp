@@ -3,7 +3,9 @@
 // pass through the script.
 
 #include "lesson_fixture.h"
+#include "lesson_steps.h"
 
+#include <iterator>
 #include <ostream>
 
 namespace {
@@ -64,6 +66,7 @@ const Entry kEntries[] = {
     {"pass 2, scene 10", {clBlue, 2, psSolid, clBlue, bsBDiagonal, fsBold, 14, clBlack}},
     {"pass 2, closing", {clBlue, 2, psSolid, clBlue, bsBDiagonal, fsBold, 14, clBlack}},
 };
+static_assert(std::size(kEntries) == 2 * kStepsPerPass - 1, "every step of two passes but scene 0 at start-up");
 
 using StyleStateTest = LessonTest;
 

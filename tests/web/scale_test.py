@@ -4,7 +4,8 @@ the screen's pixels and shown one bitmap pixel per device pixel.
 
 Each screen of SCREENS (1600 x 1000 at device pixel ratios 1, 1.25, 1.5, 2 and 3,
 and a phone of 390 x 844 at 3 and at 1 with touch) opens the page and plays
-one pass of the lesson. At every step (picture_faults):
+one pass of the lesson, as many steps as the program's script has. At every
+step (picture_faults):
 - the model paints the picture at the screen's ratio times its fit, its
   bitmap ceil(W s) x ceil(H s) device pixels shown at 1 / ratio CSS pixels
   each, and the page's tiles hold that bitmap in their canvases; below
@@ -36,7 +37,7 @@ up, still within 64 MB; then it is pinched back and shown one to one again.
 Screenshots are kept in OUT_DIR: steps 6 and 10 of every screen, and the
 phone pinched.
 
-Usage: scale_test.py WEB_DIR DESKTOP_PROGRAM OUT_DIR
+Usage: scale_test.py WEB_DIR DESKTOP_PROGRAM LESSON_STEPS_JSON OUT_DIR
 """
 
 import base64
@@ -46,7 +47,7 @@ import sys
 import tempfile
 import time
 
-from lesson_page import browser, report, serve, surface_bitmap, wait_for_scene
+from lesson_page import browser, report, serve, step_count, surface_bitmap, wait_for_scene
 from picture_checks import PICTURE, Desktop, label_boxes, label_heights, picture_faults, steady, told_scale
 from PIL import Image
 from selenium.webdriver.common.by import By
@@ -58,7 +59,6 @@ SCREENS = [("1600x1000@1", 1600, 1000, 1, False), ("1600x1000@1.25", 1600, 1000,
            ("1600x1000@1.5", 1600, 1000, 1.5, False),
            ("1600x1000@2", 1600, 1000, 2, False), ("1600x1000@3", 1600, 1000, 3, False),
            ("390x844@3", 390, 844, 3, True), ("390x844@1", 390, 844, 1, True)]
-STEPS = 12
 KEPT_STEPS = (6, 10)
 # The screen whose ratio is changed at step 6, and the ratios it is changed
 # to, up and back down. (Chromium's emulated screen tells the page's media
@@ -182,7 +182,7 @@ def change_ratio(driver, where, width, height, desktop, failures):
             failures.append("%s, ratio changed to %r: %s" % (where, ratio, fault))
 
 
-def play(driver, url, screen, desktop, out_dir, failures):
+def play(driver, url, screen, steps, desktop, out_dir, failures):
     name, width, height, ratio, touch = screen
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                            {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch})
@@ -197,7 +197,7 @@ def play(driver, url, screen, desktop, out_dir, failures):
     if bytes_by_kind["canvases"] > FIRST_FIGURE_TILES * TILE_BYTES:
         failures.append("%s step 00: the page's canvases hold %d bytes, more than %d tiles" %
                         (name, bytes_by_kind["canvases"], FIRST_FIGURE_TILES))
-    for step in range(STEPS):
+    for step in range(steps):
         labels = []
         if step:
             label_boxes(driver, restart=True)
@@ -216,11 +216,12 @@ def play(driver, url, screen, desktop, out_dir, failures):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         print(__doc__)
         return 2
-    web_dir, program, out_dir = sys.argv[1:]
+    web_dir, program, steps_path, out_dir = sys.argv[1:]
     os.makedirs(out_dir, exist_ok=True)
+    steps = step_count(steps_path)
     failures = []
     with tempfile.TemporaryDirectory(prefix="mordune-scale-") as scratch:
         desktop = Desktop(program, scratch)
@@ -229,7 +230,7 @@ def main():
         try:
             url = "http://127.0.0.1:%d/mordune.html" % server.server_address[1]
             for screen in SCREENS:
-                play(driver, url, screen, desktop, out_dir, failures)
+                play(driver, url, screen, steps, desktop, out_dir, failures)
         finally:
             driver.quit()
             server.shutdown()

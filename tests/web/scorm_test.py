@@ -25,7 +25,7 @@ earlier session, as a platform gives it back.
 - Without a run time, and inside a frame of another origin, the page plays
   as the offline page does.
 
-Usage: scorm_test.py WEB_DIR SCORM_AGAIN_DIR SOURCE_DIR
+Usage: scorm_test.py WEB_DIR SCORM_AGAIN_DIR SOURCE_DIR LESSON_STEPS_JSON
 """
 
 import json
@@ -41,7 +41,7 @@ import zipfile
 
 from selenium.webdriver.common.by import By
 
-from lesson_page import PICTURE_DRAWN, STEP_TEXTS, browser, lesson_texts, panel_texts, report, serve
+from lesson_page import PICTURE_DRAWN, STEP_TEXTS, browser, lesson_texts, panel_texts, report, serve, step_count
 
 PLAYER = """<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>Player</title>
@@ -179,10 +179,11 @@ def set_values(calls, element):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         print(__doc__)
         return 2
-    web_dir, scorm_again, source_dir = sys.argv[1:]
+    web_dir, scorm_again, source_dir, steps_path = sys.argv[1:]
+    closing = step_count(steps_path) - 1
     texts = lesson_texts(os.path.join(source_dir, "lesson", "lesson_texts.h"))
     step_texts = [tuple(texts[n] if n else "" for n in names) for names in STEP_TEXTS]
     failures = []
@@ -246,8 +247,8 @@ def main():
             player.open(saved=saved)
             if player.texts() != step_texts[5]:
                 failures.append("session 2: resumed at %r, expected step 5 %r" % (player.texts(), step_texts[5]))
-            player.next(6)
-            if player.texts() != step_texts[11]:
+            player.next(closing - 5)
+            if player.texts() != step_texts[closing]:
                 failures.append("session 2: the closing step shows %r" % (player.texts(),))
             player.leave()
             calls = player.calls()
@@ -255,7 +256,7 @@ def main():
                 failures.append("session 2: lesson_status set to %r" % set_values(calls, "cmi.core.lesson_status"))
             if set_values(calls, "cmi.core.exit") != [""]:
                 failures.append("session 2: exit set to %r after completion" % set_values(calls, "cmi.core.exit"))
-            if set_values(calls, "cmi.core.lesson_location")[-1:] != ["11"]:
+            if set_values(calls, "cmi.core.lesson_location")[-1:] != [str(closing)]:
                 failures.append("session 2: lesson_location ended at %r" % set_values(calls, "cmi.core.lesson_location"))
             finishes = [i for i, c in enumerate(calls) if c["name"] == "LMSFinish"]
             if len(finishes) != 1 or finishes[0] != len(calls) - 1 - sum(
@@ -265,7 +266,7 @@ def main():
                 failures.append("session 2: the platform recorded %r" % player.recorded()["core"])
 
             # Places that are not steps start at the first step.
-            for place in ("12", "05", "banana", "-1", " 3"):
+            for place in (str(closing + 1), "05", "banana", "-1", " 3"):
                 saved["core"]["lesson_location"] = place
                 player.open(saved=saved)
                 if player.texts() != step_texts[0]:

@@ -28,7 +28,7 @@ paints at no such scale, in the lesson's colours alone). Screenshots are
 kept: three steps at 1600 x 1000 and one (step 10, the longest hint) at each
 other size.
 
-Usage: web_test.py WEB_DIR DESKTOP_PROGRAM LESSON_TEXTS_H OUT_DIR
+Usage: web_test.py WEB_DIR DESKTOP_PROGRAM LESSON_TEXTS_H LESSON_STEPS_JSON OUT_DIR
 """
 
 import os
@@ -39,7 +39,7 @@ import time
 
 import backend_contract
 from lesson_page import (LESSON_COLOURS, SPOKEN, STEP_TEXTS, browser, compare, lesson_texts, panel_texts, report,
-                         serve, surface_bitmap, wait_for_scene)
+                         serve, step_count, surface_bitmap, wait_for_scene)
 from picture_checks import Desktop
 from PIL import Image
 from selenium.webdriver.common.by import By
@@ -51,7 +51,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 SIZES = [(1366, 768, False), (1280, 800, False), (1024, 768, False), (1180, 820, True), (820, 1180, True),
          (390, 844, True)]
 # The steps played at those sizes: one pass and the start of the next.
-SMALL_SCREEN_STEPS = [(1, step) for step in range(12)] + [(2, step) for step in range(3)]
+SMALL_SCREEN_STEPS = [(1, step) for step in range(len(STEP_TEXTS))] + [(2, step) for step in range(3)]
 # The step whose screenshot is kept at every size: the longest hint.
 KEPT_STEP = (1, 10)
 # The steps whose pictures are compared with the desktop's at those sizes.
@@ -212,12 +212,13 @@ def mixed_faces(driver):
 
 
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         print(__doc__)
         return 2
-    web_dir, program, texts_path, out_dir = sys.argv[1:]
+    web_dir, program, texts_path, steps_path, out_dir = sys.argv[1:]
     os.makedirs(out_dir, exist_ok=True)
     texts = lesson_texts(texts_path)
+    steps = step_count(steps_path)
     failures = []
     # The accessibility tree of each step at 1600 x 1000.
     heard = {}
@@ -258,7 +259,7 @@ def main():
                 if got != want:
                     failures.append("layout %s: %r, expected %r" % (name, got, want))
             for pass_number in (1, 2):
-                for step in range(12):
+                for step in range(steps):
                     if pass_number > 1 or step > 0:
                         if step % 2:
                             next_button.click()

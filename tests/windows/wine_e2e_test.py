@@ -17,7 +17,8 @@ write the same pictures as the Linux program's, and with --scale 2 the
 same pictures as the Linux program's at that scale, twice the size.
 Screenshots stay in OUT_DIR.
 
-Usage: wine_e2e_test.py PREFIX MORDUNE_EXE WINDOW_LIST_EXE LINUX_PROGRAM LESSON_TEXTS_H OUT_DIR
+Usage: wine_e2e_test.py PREFIX MORDUNE_EXE WINDOW_LIST_EXE LINUX_PROGRAM LESSON_TEXTS_H LESSON_STEPS_JSON
+       OUT_DIR
 """
 
 import io
@@ -32,7 +33,7 @@ from PIL import Image
 from wine import WineError, Xvfb, die_with_parent, report, wine64, wine_env, wineserver_end
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from lesson_steps import LESSON_COLOURS, STEP_TEXTS, compare, lesson_texts  # noqa: E402
+from lesson_steps import LESSON_COLOURS, STEP_TEXTS, compare, lesson_texts, step_count  # noqa: E402
 
 SCREEN = (1600, 1000)
 # Device pixels per model pixel: 1 at 96 dpi.
@@ -207,14 +208,14 @@ def wait_for_step(lesson, want, what):
         prev = cur
 
 
-def play(lesson, texts, desktop_dir, failures):
+def play(lesson, texts, steps, desktop_dir, failures):
     form, img = wait_for_step(lesson, tuple(texts.get(n, "") for n in STEP_TEXTS[0]), "start")
     check_layout(form, img, failures)
     x0, y0 = form["client"][:2]
     next_button = child(form, "Button", "次へ")["rect"]
     next_click = (x0 + (next_button[0] + next_button[2]) // 2, y0 + (next_button[1] + next_button[3]) // 2)
     for pass_number in (1, 2):
-        for step in range(12):
+        for step in range(steps):
             name = "pass%d-step%02d" % (pass_number, step)
             if pass_number > 1 or step > 0:
                 if step % 2:
@@ -283,7 +284,7 @@ def linux_steps(program, out_dir):
     return folders
 
 
-def check_export(lesson, exe, linux_folders, failures):
+def check_export(lesson, exe, steps, linux_folders, failures):
     """mordune.exe --export-steps writes the same pictures as the Linux
     program at each scale, with --scale 2 twice the size of the lesson's
     own; a folder that cannot be made ends it with exit code 1 and a
@@ -297,12 +298,12 @@ def check_export(lesson, exe, linux_folders, failures):
         res = subprocess.run([wine64(), exe, "--export-steps", windows_path(folder)] + scale_args(scale),
                              env=lesson.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
         written = [line for line in res.stdout.decode(errors="replace").splitlines() if line.endswith(".png")]
-        if res.returncode != 0 or len(written) != 24:
+        if res.returncode != 0 or len(written) != 2 * steps:
             failures.append("--export-steps --scale %s: exit code %d, %d files listed" %
                             (scale, res.returncode, len(written)))
             continue
         for pass_number in (1, 2):
-            for step in range(12):
+            for step in range(steps):
                 name = "pass%d-step%02d" % (pass_number, step)
                 shown = Image.open(os.path.join(folder, name + ".png")).convert("RGB")
                 sizes.setdefault(scale, shown.size)
@@ -320,10 +321,11 @@ def check_export(lesson, exe, linux_folders, failures):
 
 
 def main():
-    if len(sys.argv) != 7:
+    if len(sys.argv) != 8:
         print(__doc__)
         return 2
-    prefix, exe, window_list, program, texts_path, out_dir = sys.argv[1:]
+    prefix, exe, window_list, program, texts_path, steps_path, out_dir = sys.argv[1:]
+    steps = step_count(steps_path)
     os.makedirs(out_dir, exist_ok=True)
     for old in os.listdir(out_dir):
         if old.endswith(".png"):
@@ -334,7 +336,7 @@ def main():
     lesson = None
     try:
         lesson = Lesson(os.path.abspath(prefix), exe, window_list, out_dir)
-        form, img = play(lesson, texts, linux_folders["1"], failures)
+        form, img = play(lesson, texts, steps, linux_folders["1"], failures)
         form = check_keys(lesson, form, img, failures)
         x0, y0 = form["client"][:2]
         quit_rect = child(form, "Button", "終了")["rect"]
@@ -347,7 +349,7 @@ def main():
             raise WineError("the program did not end within %d s after a click on 終了" % STEP_TIMEOUT)
         if rc != 0:
             failures.append("the program ended with exit code %d after 終了" % rc)
-        check_export(lesson, exe, linux_folders, failures)
+        check_export(lesson, exe, steps, linux_folders, failures)
     except (WineError, subprocess.SubprocessError, OSError) as e:
         failures.append(str(e))
     finally:
