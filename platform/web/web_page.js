@@ -17,10 +17,13 @@ mergeInto(LibraryManager.library, {
     start: function () {
       if (page.started) return;
       page.started = true;
+      // The model decides what each key does; a key it did not consume (the
+      // browser's own, such as zoom, reload or print) keeps what the browser
+      // does with it.
       document.addEventListener('keydown', function (e) {
         var stack = stackSave();
         var taken = Module._mordune_key(allocateUTF8OnStack(e.key), allocateUTF8OnStack(e.code), e.shiftKey,
-                                        e.altKey, e.ctrlKey);
+                                        e.altKey, e.ctrlKey, e.metaKey);
         stackRestore(stack);
         if (taken) e.preventDefault();
       }, true);
