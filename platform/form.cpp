@@ -4,6 +4,7 @@
 #include "backend.h"
 #include "button.h"
 #include "form_loader.h"
+#include "system_keys.h"
 
 #include <algorithm>
 #include <functional>
@@ -207,6 +208,8 @@ void TForm::MoveFocus(bool forward, bool tabStopsOnly) {
 }
 
 bool TForm::RouteKey(Word key, TShiftState shift) {
+    // The window system's and the browser's keys are theirs.
+    if (IsSystemKey(key, shift)) return false;
     const bool alt = shift.Contains(ssAlt);
     const bool ctrl = shift.Contains(ssCtrl);
     // Dialog keys act before any key event.
@@ -229,8 +232,12 @@ bool TForm::RouteKey(Word key, TShiftState shift) {
     Word k = key;
     if (KeyPreview && OnKeyDown) Dispatch([&] { OnKeyDown(this, k, shift); });
     if (k == 0) return true;
-    if (k == VK_SPACE && button) button->Click();
-    return true;
+    if (k == VK_SPACE && button) {
+        button->Click();
+        return true;
+    }
+    // Nothing took the key: it goes back to the window system.
+    return false;
 }
 
 void TForm::Load(const std::string& description) {

@@ -92,7 +92,9 @@ public:
     const TScrollEvent* FindScrollMethod(const std::string& name) const;
 
     // Keyboard routing: the layer's handling of one key press in this form.
-    // Returns true when the key was consumed.
+    // Returns true when the key was consumed; a backend passes any other key
+    // on to the window system or the browser, as it does the keys that are
+    // theirs (system_keys.h), which no control or handler sees.
     bool RouteKey(Word key, TShiftState shift);
 
     // Lays the form out at the given client size and raises OnResize as a

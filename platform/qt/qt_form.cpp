@@ -1,8 +1,8 @@
 // Forms as top-level Qt windows. The window routes every key of the form
-// through the component model's keyboard handling and reports resizes and
-// changes of its state, when it has been placed, and its device pixels per
-// pixel: before it is first shown and whenever they change (QT_SCALE_FACTOR,
-// a screen's scale, a move to a screen of another scale).
+// through the component model's keyboard handling (qt_input.h) and reports
+// resizes and changes of its state, when it has been placed, and its device
+// pixels per pixel: before it is first shown and whenever they change
+// (QT_SCALE_FACTOR, a screen's scale, a move to a screen of another scale).
 
 #include "form.h"
 #include "qt_input.h"
@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -40,11 +39,7 @@ bool WindowSystemSizesWindows() {
 
 class FormWidget : public QWidget {
 public:
-    explicit FormWidget(TForm* owner) : owner_(owner) {
-        setAttribute(Qt::WA_DeleteOnClose, false);
-        qApp->installEventFilter(&keys_);
-    }
-    ~FormWidget() override { qApp->removeEventFilter(&keys_); }
+    explicit FormWidget(TForm* owner) : owner_(owner) { setAttribute(Qt::WA_DeleteOnClose, false); }
 
     // Shows the window for the first time. The form is placed once the
     // window system has shown the window: a window manager maximises and
@@ -150,32 +145,13 @@ private:
         FormWidget* window_;
     };
 
-    // Sees every key event of the application and routes those of this
-    // window through the form.
-    class KeyFilter : public QObject {
-    public:
-        explicit KeyFilter(FormWidget* window) : window_(window) {}
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-            auto* w = qobject_cast<QWidget*>(watched);
-            if (!w || w->window() != window_) return false;
-            if (event->type() == QEvent::KeyPress) {
-                const auto* ke = static_cast<QKeyEvent*>(event);
-                window_->owner_->RouteKey(KeyFromQt(ke->key()), ShiftFromQt(ke->modifiers()));
-            }
-            return true;  // the layer decides what every key does
-        }
-
-    private:
-        FormWidget* window_;
-    };
-    friend class KeyFilter;
 
     TForm* owner_;
     double reportedScale_ = 0.0;
     QPointer<QWindow> watchedWindow_;
     std::vector<QMetaObject::Connection> screenWatches_;
-    KeyFilter keys_{this};
+    // Every key pressed in the window goes through the form (qt_input.h).
+    TQtKeyRouter keys_{this, *owner_};
     ExposureFilter exposure_{this};
 };
 

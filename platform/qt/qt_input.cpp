@@ -1,8 +1,15 @@
 #include "qt_input.h"
 
-Word KeyFromQt(int k) {
+#include "form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+Word KeyFromQt(int k, Qt::KeyboardModifiers modifiers) {
+    const bool keypad = modifiers & Qt::KeypadModifier;
     if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<Word>('A' + (k - Qt::Key_A));
-    if (k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<Word>('0' + (k - Qt::Key_0));
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<Word>((keypad ? VK_NUMPAD0 : '0') + (k - Qt::Key_0));
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return static_cast<Word>(VK_F1 + (k - Qt::Key_F1));
     switch (k) {
     case Qt::Key_Left: return VK_LEFT;
@@ -25,6 +32,10 @@ Word KeyFromQt(int k) {
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
     case Qt::Key_Alt: return VK_MENU;
+    // "+" and "=" share a key on many keyboards, Ctrl with either zooms.
+    case Qt::Key_Plus: return keypad ? VK_ADD : VK_OEM_PLUS;
+    case Qt::Key_Equal: return VK_OEM_PLUS;
+    case Qt::Key_Minus: return keypad ? VK_SUBTRACT : VK_OEM_MINUS;
     default: return VK_OTHER;
     }
 }
@@ -38,4 +49,33 @@ TShiftState ShiftFromQt(Qt::KeyboardModifiers m, Qt::MouseButtons buttons) {
     if (buttons & Qt::RightButton) bits |= ssRight;
     if (buttons & Qt::MiddleButton) bits |= ssMiddle;
     return TShiftState::FromBits(bits);
+}
+
+TQtKeyRouter::TQtKeyRouter(QWidget* window, TForm& form) : window_(window), form_(form) {
+    qApp->installEventFilter(this);
+}
+
+TQtKeyRouter::~TQtKeyRouter() { qApp->removeEventFilter(this); }
+
+bool TQtKeyRouter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != window_) return false;
+    // A released key does nothing.
+    if (event->type() == QEvent::KeyRelease) return true;
+    // Qt offers a key that was left ignored to each parent in turn, as far
+    // as the window: it stays ignored, and is routed once.
+    if (event == passing_) {
+        if (w == window_) passing_ = nullptr;
+        event->ignore();
+        return true;
+    }
+    const auto* ke = static_cast<QKeyEvent*>(event);
+    if (form_.RouteKey(KeyFromQt(ke->key(), ke->modifiers()), ShiftFromQt(ke->modifiers()))) {
+        event->accept();
+        return true;
+    }
+    event->ignore();
+    passing_ = w == window_ ? nullptr : event;
+    return true;
 }

@@ -10,9 +10,9 @@
 
 // The model's virtual key of a key event's `key` and `code`.
 Word KeyFromPage(const std::string& key, const std::string& code);
-// The modifier keys held and the DOM's bit set of mouse buttons held
-// (`buttons`: 1 left, 2 right, 4 middle).
-TShiftState ShiftFromPage(bool shift, bool alt, bool ctrl, int buttons);
+// The modifier keys held (`meta`: a Mac's ⌘) and the DOM's bit set of mouse
+// buttons held (`buttons`: 1 left, 2 right, 4 middle).
+TShiftState ShiftFromPage(bool shift, bool alt, bool ctrl, bool meta, int buttons);
 // The DOM's number of the button that changed (`button`: 0 left, 1 middle,
 // 2 right).
 TMouseButton MouseButtonFromPage(int button);

@@ -1,14 +1,16 @@
-// What the model says the page must show, for checking the page against it:
-// every control of the main form with its page element's number, its kind,
-// whether it is shown, its place in the form, a panel's look (face, bevel
-// frames, alignment) and caption layout (font, lines, each line's place), a
-// picture's canvas size, its bitmap's size in device pixels, the scales it
-// is painted and shown at, and a ranged control's range and position, as
-// JSON; the bytes the pictures hold; and the labels written on the pictures
-// while a check watches them. The page's checks (the backend contract of the
-// tests) read them through window.mordune_model(), window.mordune_memory()
-// and window.mordune_labels(). The elements are also named after their
-// controls here, for whoever inspects the page.
+// The test page's probes of the model (mordune-probe.html only, never the
+// shipped pages): what the model says the page must show, for checking the
+// page against it: every control of the main form with its page element's
+// number, its kind, whether it is shown, its place in the form, a panel's
+// look (face, bevel frames, alignment) and caption layout (font, lines, each
+// line's place), a picture's canvas size, its bitmap's size in device
+// pixels, the scales it is painted and shown at, and a ranged control's
+// range and position, as JSON; the bytes the pictures hold; the labels
+// written on the pictures while a check watches them; and the model's key of
+// a key event. The page's checks (the backend contract of the tests) read
+// them through the hooks of web_probe.js: window.mordune_model(),
+// window.mordune_memory(), window.mordune_labels() and
+// window.mordune_key_from_page().
 
 #include "application.h"
 #include "button.h"
@@ -16,6 +18,7 @@
 #include "image.h"
 #include "panel.h"
 #include "ranged_control.h"
+#include "web_input.h"
 #include "web_peer.h"
 
 #include <emscripten/emscripten.h>
@@ -25,7 +28,13 @@
 #include <map>
 #include <string>
 
+// Sets the page's hooks that read these (web_probe.js).
+extern "C" void web_probe_start();
+
 namespace {
+
+// The hooks are set as the program starts, before its first event.
+const bool gProbesStarted = (web_probe_start(), true);
 
 std::string Quoted(const std::string& text) {
     std::string out = "\"";
@@ -161,28 +170,7 @@ void DescribeLabels(const TControl& c, std::string& out) {
         for (const TControl* child : wc->Controls()) DescribeLabels(*child, out);
 }
 
-// The names the elements were given, by element.
-std::map<int, std::string> gNamed;
-
-void Name(const TControl& c) {
-    const int id = ElementId(c);
-    if (id && !c.Name.empty()) {
-        auto [it, added] = gNamed.try_emplace(id, c.Name);
-        if (added || it->second != c.Name) {
-            it->second = c.Name;
-            web_set_name(id, c.Name.c_str());
-        }
-    }
-    if (auto* wc = dynamic_cast<const TWinControl*>(&c))
-        for (const TControl* child : wc->Controls()) Name(*child);
-}
-
 }  // namespace
-
-void NameWebElements() {
-    TApplication* app = Application();
-    if (TForm* form = app ? app->MainForm() : nullptr) Name(*form);
-}
 
 // The bytes the pictures hold in the program's memory: their bitmaps, and
 // the buffers their changes pass through to the page, as JSON.
@@ -219,4 +207,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* mordune_describe() {
         for (const TControl* child : form->Controls()) Describe(*form, *child, out);
     out += "]";
     return out.c_str();
+}
+
+// The model's virtual key of a key event's `key` and `code`.
+extern "C" EMSCRIPTEN_KEEPALIVE int mordune_key_from_page(const char* key, const char* code) {
+    return KeyFromPage(key, code);
 }

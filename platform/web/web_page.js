@@ -17,10 +17,13 @@ mergeInto(LibraryManager.library, {
     start: function () {
       if (page.started) return;
       page.started = true;
+      // The model decides what each key does; a key it did not consume (the
+      // browser's own, such as zoom, reload or print) keeps what the browser
+      // does with it.
       document.addEventListener('keydown', function (e) {
         var stack = stackSave();
         var taken = Module._mordune_key(allocateUTF8OnStack(e.key), allocateUTF8OnStack(e.code), e.shiftKey,
-                                        e.altKey, e.ctrlKey);
+                                        e.altKey, e.ctrlKey, e.metaKey);
         stackRestore(stack);
         if (taken) e.preventDefault();
       }, true);
@@ -28,23 +31,6 @@ mergeInto(LibraryManager.library, {
       // out again, in whichever layout the new size asks for.
       window.addEventListener('resize', function () { Module._mordune_resize(); });
       page.watchScale();
-      // What the model says the page shows, for checking the page.
-      window.mordune_model = function () { return JSON.parse(UTF8ToString(Module._mordune_describe())); };
-      // The labels written on the pictures since the last call with
-      // `restart`, which starts watching them anew.
-      window.mordune_labels = function (restart) {
-        return JSON.parse(UTF8ToString(Module._mordune_labels(restart ? 1 : 0)));
-      };
-      // The bytes the pictures take: their bitmaps and the buffers their
-      // changes pass through in the program's memory, the program's whole
-      // memory, and the pictures' canvases in the page.
-      window.mordune_memory = function () {
-        var bytes = JSON.parse(UTF8ToString(Module._mordune_memory()));
-        bytes.heap = HEAPU8.length;
-        bytes.canvases = 0;
-        page.pictures().forEach(function (p) { bytes.canvases += p.canvasBytes(); });
-        return bytes;
-      };
     },
     // The page's pinch zoom: 1 where the page is not zoomed.
     zoom: function () { return window.visualViewport ? window.visualViewport.scale : 1; },

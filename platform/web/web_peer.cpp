@@ -3,7 +3,9 @@
 
 #include "web_peer.h"
 
+#include "application.h"
 #include "colors.h"
+#include "form.h"
 #include "translation.h"
 #include "web_page.h"
 
@@ -35,6 +37,28 @@ TWebElement* WebElement(int id) {
 }
 
 const TWebElement* WebElementOf(const TControlPeer* peer) { return dynamic_cast<const TWebElement*>(peer); }
+TWebElement* WebElementOf(TControlPeer* peer) { return dynamic_cast<TWebElement*>(peer); }
+
+void TWebElement::SetName(const std::string& name) {
+    if (name.empty() || name == name_) return;
+    name_ = name;
+    web_set_name(id_, name.c_str());
+}
+
+namespace {
+
+void Name(const TControl& c) {
+    if (TWebElement* element = WebElementOf(c.Peer())) element->SetName(c.Name);
+    if (auto* wc = dynamic_cast<const TWinControl*>(&c))
+        for (const TControl* child : wc->Controls()) Name(*child);
+}
+
+}  // namespace
+
+void NameWebElements() {
+    TApplication* app = Application();
+    if (TForm* form = app ? app->MainForm() : nullptr) Name(*form);
+}
 
 void EndWebPage() {
     if (gEnded) return;

@@ -32,6 +32,9 @@ public:
     TWebElement& operator=(const TWebElement&) = delete;
 
     int Id() const { return id_; }
+    // Names the element after its control, for whoever inspects the page;
+    // the page is told only of a new name.
+    void SetName(const std::string& name);
 
 protected:
     // What assistive technology is told (web_accessibility.cpp).
@@ -41,12 +44,14 @@ protected:
 
 private:
     int id_;
+    std::string name_;
 };
 
 // The element of this number, while the page takes events; else null.
 TWebElement* WebElement(int id);
 // The element that shows a peer; null for none.
 const TWebElement* WebElementOf(const TControlPeer* peer);
+TWebElement* WebElementOf(TControlPeer* peer);
 
 // What every kind of peer does the same way with its element.
 template <class Interface>
@@ -116,8 +121,7 @@ double LargestPictureArea();
 // their changes to the page.
 std::size_t PictureBitmapBytes();
 std::size_t PictureBufferBytes();
-// Names the elements of the main form's controls after their controls
-// (web_model_report.cpp).
+// Names the elements of the main form's controls after their controls.
 void NameWebElements();
 
 // A colour as CSS writes it.

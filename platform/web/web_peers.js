@@ -125,7 +125,12 @@ mergeInto(LibraryManager.library, {
       var el = peer.el;
       el.style.padding = '0';
       el.addEventListener('click', function () { Module._mordune_click(id); });
-      el.addEventListener('keydown', function (e) { e.preventDefault(); });
+      // The browser's own pressing of a focused button by Enter or Space is
+      // the model's to do (the page's keys go to it first); every other key
+      // keeps what the model decided.
+      el.addEventListener('keydown', function (e) {
+        if (e.key === 'Enter' || e.key === ' ') e.preventDefault();
+      });
       peer.setText = function (text) { el.textContent = text; };
       return peer;
     },

@@ -15,6 +15,20 @@ mergeInto(LibraryManager.library, {
     metricsCache: {},
     widthCache: {},
     maskCache: {},
+    // A page zoomed again and again asks for ever new sizes: past a bound
+    // the caches start afresh, rather than grow for as long as the page is
+    // open.
+    kept: 0,
+    keep: function (cache, key, value) {
+      if (++pageText.kept > 4096) {
+        pageText.metricsCache = {};
+        pageText.widthCache = {};
+        pageText.maskCache = {};
+        pageText.kept = 1;
+      }
+      pageText[cache][key] = value;
+      return value;
+    },
     metrics: function (font) {
       var m = pageText.metricsCache[font];
       if (m) return m;
@@ -22,7 +36,7 @@ mergeInto(LibraryManager.library, {
       c.font = font;
       var t = c.measureText('Ag');
       m = {ascent: Math.ceil(t.fontBoundingBoxAscent), descent: Math.ceil(t.fontBoundingBoxDescent)};
-      pageText.metricsCache[font] = m;
+      pageText.keep('metricsCache', font, m);
       return m;
     },
     width: function (font, text) {
@@ -32,7 +46,7 @@ mergeInto(LibraryManager.library, {
       var c = pageText.context2d();
       c.font = font;
       w = c.measureText(text).width;
-      pageText.widthCache[key] = w;
+      pageText.keep('widthCache', key, w);
       return w;
     },
     // The pixels of the text cell (grown by a line height on every side)
@@ -60,8 +74,23 @@ mergeInto(LibraryManager.library, {
         mask.width = w;
         mask.height = h;
       }
-      pageText.maskCache[key] = mask;
+      pageText.keep('maskCache', key, mask);
       return mask;
+    },
+    // Sets the text's glyph pixels in the font colour `pixel` in the
+    // bitmap's rows top .. bottom (at `pixels`, `width` pixels each), with
+    // its cell's corner at x, y; returns the cell drawn, grown by a line
+    // height on every side, as [left, top, width, height], or null.
+    draw: function (pixels, width, top, bottom, x, y, font, text, pixel) {
+      var mask = pageText.mask(font, text);
+      var lineHeight = mask.lineHeight, points = mask.points;
+      if (!mask.width) return null;
+      var heap = HEAPU32, base = pixels >> 2, ink = pixel >>> 0;
+      for (var k = 0; k < points.length; k += 2) {
+        var bx = x - lineHeight + points[k], by = y - lineHeight + points[k + 1];
+        if (bx >= 0 && bx < width && by >= top && by < bottom) heap[base + (by - top) * width + bx] = ink;
+      }
+      return [x - lineHeight, y - lineHeight, mask.width, mask.height];
     }
   },
 
@@ -75,18 +104,7 @@ mergeInto(LibraryManager.library, {
     return m.ascent + m.descent;
   },
   web_draw_text__deps: ['$pageText'],
-  // pixels: the bitmap's rows top .. bottom, `width` pixels each.
   web_draw_text: function (pixels, width, top, bottom, x, y, font, text, pixel) {
-    var mask = pageText.mask(UTF8ToString(font), UTF8ToString(text));
-    var lineHeight = mask.lineHeight, points = mask.points;
-    if (!mask.width) return;
-    // Where text went, for comparing pictures with the desktop's.
-    (window.mordune_text_boxes = window.mordune_text_boxes || []).push(
-        [x - lineHeight, y - lineHeight, mask.width, mask.height]);
-    var heap = HEAPU32, base = pixels >> 2, ink = pixel >>> 0;
-    for (var k = 0; k < points.length; k += 2) {
-      var bx = x - lineHeight + points[k], by = y - lineHeight + points[k + 1];
-      if (bx >= 0 && bx < width && by >= top && by < bottom) heap[base + (by - top) * width + bx] = ink;
-    }
+    pageText.draw(pixels, width, top, bottom, x, y, UTF8ToString(font), UTF8ToString(text), pixel);
   }
 });

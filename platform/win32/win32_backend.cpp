@@ -1,12 +1,12 @@
-// The Win32 backend: the message loop with the model's key routing, the
-// error box, the screen's work area, the peers of the controls and the
-// program's files.
+// The Win32 backend: the message loop (whose keys go through the model, see
+// win32_input.h), the error box, the screen's work area, the peers of the
+// controls and the program's files.
 
 #include "win32_backend.h"
 
 #include "application.h"
-#include "form.h"
 #include "win32_files.h"
+#include "win32_input.h"
 #include "win32_peer.h"
 #include "win32_text_rasterizer.h"
 
@@ -19,23 +19,6 @@
 namespace {
 
 constexpr const wchar_t* kProgramName = L"mordune";
-
-// Every key pressed in a form goes to the model, which decides what it does:
-// Tab and the arrows move the focus, Enter presses the focused button, the
-// rest reach the form's key handler. Alt+F4 stays the system's, which
-// closes the window. Returns true when the message was the model's.
-bool RouteKey(const MSG& msg) {
-    const bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
-    const bool up = msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP;
-    if (!down && !up) return false;
-    TForm* form = FormOfWindow(msg.hwnd);
-    if (!form) return false;
-    if (msg.wParam == VK_F4 && GetKeyState(VK_MENU) < 0) return false;
-    // A released key does nothing; letting it through would also let a
-    // released Alt open the window's system menu.
-    if (down) form->RouteKey(static_cast<Word>(msg.wParam), KeyboardShift());
-    return true;
-}
 
 // The device scale of the primary screen, before any window exists.
 double SystemScale() {
@@ -74,9 +57,7 @@ void TWin32Backend::Initialize(int&, char**, bool) {
 int TWin32Backend::Run() {
     MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (RouteKey(msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
+        DeliverMessage(msg);
     }
     return static_cast<int>(msg.wParam);
 }

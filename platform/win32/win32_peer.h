@@ -37,9 +37,6 @@ RECT ToDevice(const TRect& r);
 // A hidden window that holds the peers no control has been put into yet.
 HWND ParkingWindow();
 
-// The modifier keys held now, as the model's shift state.
-TShiftState KeyboardShift();
-
 // What every Win32 peer has: its window, and the notifications that its
 // parent window receives for it (a button's click, a bar's scrolling).
 class TWin32Window {

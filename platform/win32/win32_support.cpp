@@ -81,14 +81,6 @@ HWND CreateChildWindow(const wchar_t* className, DWORD style, DWORD exStyle) {
                            nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
-TShiftState KeyboardShift() {
-    unsigned bits = 0;
-    if (GetKeyState(VK_SHIFT) < 0) bits |= ssShift;
-    if (GetKeyState(VK_MENU) < 0) bits |= ssAlt;
-    if (GetKeyState(VK_CONTROL) < 0) bits |= ssCtrl;
-    return TShiftState::FromBits(bits);
-}
-
 void RegisterPeer(HWND window, TWin32Window* peer) {
     gPeers.insert(peer);
     SetPropW(window, kPeerProperty, peer);

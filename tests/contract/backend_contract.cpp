@@ -136,6 +136,52 @@ public:
                                               std::to_string(shown.Y));
     }
 
+    // The backend keeps from the system exactly the keys the model
+    // consumed: Tab, Alt with an arrow and a key the form's handler
+    // consumed; it passes on a key the handler left and the system's and
+    // the browser's own keys, which no handler sees.
+    void Keys() {
+        struct Case {
+            const char* what;
+            Word key;
+            TShiftState shift;
+            bool consumed;
+            bool handled;  // whether the form's handler sees it
+        };
+        const TShiftState ctrl = ssCtrl;
+        const Case cases[] = {
+            {"Tab", VK_TAB, {}, true, false},
+            {"Alt+Up", VK_UP, ssAlt, true, true},
+            {"a letter the form consumes", 'A', {}, true, true},
+            {"a letter the form leaves", 'B', {}, false, true},
+            {"Ctrl+P", 'P', ctrl, false, false},
+            {"Ctrl++", VK_OEM_PLUS, ctrl, false, false},
+            {"Ctrl+0", '0', ctrl, false, false},
+            {"F5", VK_F5, {}, false, false},
+        };
+        const bool preview = form_.KeyPreview;
+        TKeyEvent handler = std::move(form_.OnKeyDown);
+        std::vector<Word> seen;
+        form_.KeyPreview = true;
+        form_.OnKeyDown = [&seen](TObject*, Word& key, TShiftState) {
+            seen.push_back(key);
+            if (key != 'B') key = 0;
+        };
+        for (const Case& c : cases) {
+            seen.clear();
+            const bool kept = probe_.KeyKept(form_, c.key, c.shift);
+            if (kept != c.consumed)
+                Fail("keys_as_model", std::string(c.what) + (kept ? " is kept from" : " is passed on to") +
+                                          " the system, but the model " + (c.consumed ? "consumed" : "left") + " it");
+            const bool handled = seen == std::vector<Word>{c.key};
+            if (handled != c.handled)
+                Fail("keys_as_model", std::string(c.what) + (handled ? " reached" : " did not reach") +
+                                          " the form's handler");
+        }
+        form_.OnKeyDown = std::move(handler);
+        form_.KeyPreview = preview;
+    }
+
     std::vector<TContractFailure> failures;
 
 private:
@@ -153,5 +199,6 @@ std::vector<TContractFailure> CheckBackendContract(TForm& form, TBackendProbe& p
         table.Panel(c);
     });
     table.MinimumSize();
+    table.Keys();
     return table.failures;
 }

@@ -27,6 +27,10 @@ public:
     // The least client size the form's window can be given; {0, 0} where
     // the backend has no windows.
     virtual TPoint MinimumSize(const TForm& form) = 0;
+    // Presses the key, with the modifiers held, where the form's window has
+    // the keyboard focus, as the system reports a key, and tells whether the
+    // backend kept it from the system (true) or passed it on.
+    virtual bool KeyKept(TForm& form, Word key, TShiftState shift) = 0;
 };
 
 struct TContractFailure {

@@ -1,7 +1,8 @@
 // Keys on the main form: "次へ" holds the focus from the start; Tab keeps it
 // there, Enter presses it, arrows without Alt only move the focus within the
-// column, and every other key ends in the form's key handler, which moves
-// nothing for them and lets no control see them.
+// column, the system's own keys are left to the system, and every other key
+// ends in the form's key handler, which moves nothing for them and lets no
+// control see them.
 
 #include "qt_backend.h"
 #include "lesson_fixture.h"
@@ -63,6 +64,50 @@ TEST_F(KeyboardTest, OtherKeysPressNothingAndMoveNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PressKey(c.key, c.mods);
+        EXPECT_EQ(form->ActiveControl(), form->ButtonNext);
+        ExpectUntouched(picture);
+    }
+}
+
+// The lesson's keys are accepted, so that they go no further; the system's
+// and the browser's keys (zoom, reload, full screen, print, find, the
+// address bar, closing the window) are left ignored for the system, and do
+// nothing in the lesson.
+TEST_F(KeyboardTest, TheSystemsKeysAreLeftToTheSystem) {
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool accepted;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Case cases[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, true},
+        {"Space", Qt::Key_Space, Qt::NoModifier, true},
+        {"a letter", Qt::Key_A, Qt::NoModifier, true},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, true},
+        {"Ctrl+Space", Qt::Key_Space, ctrl, true},
+        {"Ctrl+Q", Qt::Key_Q, ctrl, true},
+        {"F4", Qt::Key_F4, Qt::NoModifier, true},
+        {"Ctrl++", Qt::Key_Plus, ctrl | Qt::ShiftModifier, false},
+        {"Ctrl+=", Qt::Key_Equal, ctrl, false},
+        {"Ctrl+-", Qt::Key_Minus, ctrl, false},
+        {"Ctrl+0", Qt::Key_0, ctrl, false},
+        {"Ctrl and the keypad's +", Qt::Key_Plus, ctrl | Qt::KeypadModifier, false},
+        {"F5", Qt::Key_F5, Qt::NoModifier, false},
+        {"Ctrl+R", Qt::Key_R, ctrl, false},
+        {"F11", Qt::Key_F11, Qt::NoModifier, false},
+        {"Ctrl+P", Qt::Key_P, ctrl, false},
+        {"Ctrl+F", Qt::Key_F, ctrl, false},
+        {"Ctrl+L", Qt::Key_L, ctrl, false},
+        {"Alt+F4", Qt::Key_F4, Qt::AltModifier, false},
+    };
+    const TBitmap picture = Snapshot();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QKeyEvent press(QEvent::KeyPress, c.key, c.mods);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        EXPECT_EQ(press.isAccepted(), c.accepted);
         EXPECT_EQ(form->ActiveControl(), form->ButtonNext);
         ExpectUntouched(picture);
     }

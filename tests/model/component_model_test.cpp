@@ -98,7 +98,9 @@ TEST_F(ModelTest, CaptionsReachThePeersAndTheScreenReader) {
 }
 
 // The keyboard, as the backend reports keys: dialog keys first, then the
-// form's key preview, which may consume a key.
+// form's key preview, which may consume a key. The window system's and the
+// browser's keys reach neither and are reported unconsumed, for the backend
+// to pass on.
 TEST_F(ModelTest, KeysAreRoutedByTheModel) {
     form->Show();
     ASSERT_EQ(form->ActiveControl(), form->Go);
@@ -106,33 +108,73 @@ TEST_F(ModelTest, KeysAreRoutedByTheModel) {
         const char* name;
         Word key;
         TShiftState shift;
+        bool consumed;
         int clicks;
         std::vector<Word> seen;
         const TWinControl* focus;
     };
+    const TShiftState ctrl = ssCtrl, ctrlShift = TShiftState(ssCtrl) | ssShift;
     const Case cases[] = {
-        {"Tab keeps the only tab stop", VK_TAB, {}, 0, {}, form->Go},
-        {"Enter presses the focused button", VK_RETURN, {}, 1, {}, form->Go},
-        {"Space goes to the form, which consumes it", VK_SPACE, {}, 0, {VK_SPACE}, form->Go},
-        {"a letter goes to the form", 'A', {}, 0, {'A'}, form->Go},
-        {"Alt+Left reaches the form", VK_LEFT, ssAlt, 0, {VK_LEFT}, form->Go},
-        {"Down moves among the siblings", VK_DOWN, {}, 0, {}, form->Foot},
-        {"Up moves back", VK_UP, ssShift, 0, {}, form->Go},
+        {"Tab keeps the only tab stop", VK_TAB, {}, true, 0, {}, form->Go},
+        {"Enter presses the focused button", VK_RETURN, {}, true, 1, {}, form->Go},
+        {"Space goes to the form, which consumes it", VK_SPACE, {}, true, 0, {VK_SPACE}, form->Go},
+        {"a letter goes to the form", 'A', {}, true, 0, {'A'}, form->Go},
+        {"Alt+Left reaches the form", VK_LEFT, ssAlt, true, 0, {VK_LEFT}, form->Go},
+        {"Down moves among the siblings", VK_DOWN, {}, true, 0, {}, form->Foot},
+        {"Up moves back", VK_UP, ssShift, true, 0, {}, form->Go},
+        {"Ctrl+Space is the form's", VK_SPACE, ctrl, true, 0, {VK_SPACE}, form->Go},
+        {"F1 is the form's", VK_F1, {}, true, 0, {VK_F1}, form->Go},
+        {"Ctrl+Alt+P (AltGr) is the form's", 'P', TShiftState(ssCtrl) | ssAlt, true, 0, {'P'}, form->Go},
+        {"Ctrl+Q is the form's", 'Q', ctrl, true, 0, {'Q'}, form->Go},
+        {"Ctrl+1 is the form's", '1', ctrl, true, 0, {'1'}, form->Go},
+        {"Alt+F4 closes the window", VK_F4, ssAlt, false, 0, {}, form->Go},
+        {"F4 alone is the form's", VK_F4, {}, true, 0, {VK_F4}, form->Go},
+        {"Ctrl++ zooms in", VK_OEM_PLUS, ctrl, false, 0, {}, form->Go},
+        {"Ctrl+Shift+= zooms in", VK_OEM_PLUS, ctrlShift, false, 0, {}, form->Go},
+        {"Ctrl+- zooms out", VK_OEM_MINUS, ctrl, false, 0, {}, form->Go},
+        {"Ctrl and the keypad's +", VK_ADD, ctrl, false, 0, {}, form->Go},
+        {"Ctrl and the keypad's -", VK_SUBTRACT, ctrl, false, 0, {}, form->Go},
+        {"Ctrl+0 resets the zoom", '0', ctrl, false, 0, {}, form->Go},
+        {"Ctrl and the keypad's 0", VK_NUMPAD0, ctrl, false, 0, {}, form->Go},
+        {"+ alone is the form's", VK_OEM_PLUS, {}, true, 0, {VK_OEM_PLUS}, form->Go},
+        {"F5 reloads", VK_F5, {}, false, 0, {}, form->Go},
+        {"Ctrl+F5 reloads past the cache", VK_F5, ctrl, false, 0, {}, form->Go},
+        {"Ctrl+R reloads", 'R', ctrl, false, 0, {}, form->Go},
+        {"Ctrl+Shift+R reloads past the cache", 'R', ctrlShift, false, 0, {}, form->Go},
+        {"Command+R reloads on a Mac", 'R', ssCommand, false, 0, {}, form->Go},
+        {"F11 is full screen", VK_F11, {}, false, 0, {}, form->Go},
+        {"Ctrl+P prints", 'P', ctrl, false, 0, {}, form->Go},
+        {"Command+P prints on a Mac", 'P', ssCommand, false, 0, {}, form->Go},
+        {"Ctrl+F finds", 'F', ctrl, false, 0, {}, form->Go},
+        {"Ctrl+L goes to the address bar", 'L', ctrl, false, 0, {}, form->Go},
+        {"R alone is the form's", 'R', {}, true, 0, {'R'}, form->Go},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         form->goClicks = 0;
         form->keysSeen.clear();
-        EXPECT_TRUE(form->RouteKey(c.key, c.shift));
+        EXPECT_EQ(form->RouteKey(c.key, c.shift), c.consumed);
         EXPECT_EQ(form->goClicks, c.clicks);
         EXPECT_EQ(form->keysSeen, c.seen);
         EXPECT_EQ(form->ActiveControl(), c.focus);
     }
-    // A key the form leaves alone: Space then presses the focused button.
+}
+
+// A key the form's handler leaves alone: Space then presses the focused
+// button, and any other key goes back unconsumed.
+TEST_F(ModelTest, AKeyTheFormLeavesIsConsumedOnlyByAControl) {
+    form->Show();
     form->zeroKeys = false;
-    form->goClicks = 0;
-    form->RouteKey(VK_SPACE, {});
+    EXPECT_TRUE(form->RouteKey(VK_SPACE, {}));
     EXPECT_EQ(form->goClicks, 1);
+    EXPECT_FALSE(form->RouteKey('A', {}));
+    EXPECT_EQ(form->goClicks, 1);
+    // Without the focus on a button, Space and Enter too.
+    form->Foot->SetFocus();
+    EXPECT_FALSE(form->RouteKey(VK_SPACE, {}));
+    EXPECT_FALSE(form->RouteKey(VK_RETURN, {}));
+    EXPECT_EQ(form->goClicks, 1);
+    EXPECT_EQ(form->keysSeen, (std::vector<Word>{VK_SPACE, 'A', VK_SPACE, VK_RETURN}));
 }
 
 TEST_F(ModelTest, RangedControlsShowTheirRangeAndPosition) {

@@ -1,12 +1,13 @@
 // The Qt backend against the table of what every backend must show as the
-// model says: hidden controls, bounds, bevels, colours, captions and the
-// window's minimum size.
+// model says: hidden controls, bounds, bevels, colours, captions, the
+// window's minimum size and the keys it keeps from the system.
 
 #include "contract/contract_form.h"
 #include "qt_backend.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -45,8 +46,37 @@ public:
         const QSize s = QtWidget(&form)->minimumSize();
         return TPoint{s.width(), s.height()};
     }
+    // A key event sent to the focused widget, as Qt sends the window
+    // system's: accepted, or left ignored for the system.
+    bool KeyKept(TForm& form, Word key, TShiftState shift) override {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != QtWidget(&form)) target = QtWidget(&form);
+        Qt::KeyboardModifiers modifiers;
+        if (shift.Contains(ssShift)) modifiers |= Qt::ShiftModifier;
+        if (shift.Contains(ssAlt)) modifiers |= Qt::AltModifier;
+        if (shift.Contains(ssCtrl)) modifiers |= Qt::ControlModifier;
+        QKeyEvent press(QEvent::KeyPress, QtKey(key), modifiers);
+        QApplication::sendEvent(target, &press);
+        return press.isAccepted();
+    }
 
 private:
+    // Qt's key of each key the table presses.
+    static int QtKey(Word key) {
+        if (key >= 'A' && key <= 'Z') return Qt::Key_A + (key - 'A');
+        if (key >= '0' && key <= '9') return Qt::Key_0 + (key - '0');
+        if (key >= VK_F1 && key < VK_F1 + 24) return Qt::Key_F1 + (key - VK_F1);
+        switch (key) {
+        case VK_TAB: return Qt::Key_Tab;
+        case VK_LEFT: return Qt::Key_Left;
+        case VK_UP: return Qt::Key_Up;
+        case VK_RIGHT: return Qt::Key_Right;
+        case VK_DOWN: return Qt::Key_Down;
+        case VK_OEM_PLUS: return Qt::Key_Plus;
+        case VK_OEM_MINUS: return Qt::Key_Minus;
+        default: ADD_FAILURE() << "no Qt key for " << key; return Qt::Key_unknown;
+        }
+    }
     static const TControl* ControlOf(const TWinControl& parent, const QWidget* w) {
         for (const TControl* c : parent.Controls()) {
             if (QtWidget(c) == w) return c;

@@ -101,6 +101,25 @@ PAGE_CASES = [
             });
         }
         return faults;"""),
+    # The page keeps from the browser exactly the keys the model consumed:
+    # the keys of the lesson's handler, which consumes every key it gets,
+    # and none of the browser's own (zoom, reload, print). Each is a key
+    # event as the page gets one, sent to the focused element; none of them
+    # changes the lesson.
+    ("keys_as_model", """
+        const cases = [['a letter', 'a', 'KeyA', {}, true], ['Space', ' ', 'Space', {}, true],
+                       ['Ctrl+P', 'p', 'KeyP', {ctrlKey: true}, false], ['F5', 'F5', 'F5', {}, false],
+                       ['Ctrl+=', '=', 'Equal', {ctrlKey: true}, false],
+                       ['Ctrl+0', '0', 'Digit0', {ctrlKey: true}, false],
+                       ['Command+R', 'r', 'KeyR', {metaKey: true}, false]];
+        const faults = [], at = document.activeElement || document.body;
+        for (const [what, key, code, mods, consumed] of cases) {
+            const e = new KeyboardEvent('keydown', Object.assign({key, code, bubbles: true, cancelable: true}, mods));
+            at.dispatchEvent(e);
+            if (e.defaultPrevented !== consumed)
+                faults.push(what + (e.defaultPrevented ? ' is kept from' : ' is passed on to') + ' the browser');
+        }
+        return faults;"""),
 ]
 
 PAGE_SCRIPT = """

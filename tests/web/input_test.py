@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The user's mouse on the page reaching the model, in headless Chromium.
 
-The page is opened at 1600 x 1000 and driven with real pointer input:
+The test page (mordune-probe.html, which reads the model to the test) is
+opened at 1600 x 1000 and driven with real pointer input:
 
 - Ctrl-drags on the picture that end on the picture, on the panels above it
   and on the column of buttons: each moves the view record (the positions of
@@ -14,7 +15,7 @@ The page is opened at 1600 x 1000 and driven with real pointer input:
   the track bar's change reaches the lesson, whose unit it is: a Ctrl-drag
   of k units of the new size moves the view by k.
 
-Usage: input_test.py WEB_DIR
+Usage: input_test.py TEST_PAGE_DIR
 """
 
 import os
@@ -190,7 +191,7 @@ def main():
         server = serve(web_dir)
         driver = browser(os.path.join(scratch, "profile"))
         try:
-            driver.get("http://127.0.0.1:%d/mordune.html" % server.server_address[1])
+            driver.get("http://127.0.0.1:%d/mordune-probe.html" % server.server_address[1])
             wait_for_scene(driver)
             check_drags(driver, failures)
             check_ranged(driver, failures)

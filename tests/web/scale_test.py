@@ -3,9 +3,10 @@
 the screen's pixels and shown one bitmap pixel per device pixel.
 
 Each screen of SCREENS (1600 x 1000 at device pixel ratios 1, 1.25, 1.5, 2 and 3,
-and a phone of 390 x 844 at 3 and at 1 with touch) opens the page and plays
-one pass of the lesson, as many steps as the program's script has. At every
-step (picture_faults):
+and a phone of 390 x 844 at 3 and at 1 with touch) opens the test page
+(mordune-probe.html, which reads the model to the test) and plays one pass
+of the lesson, as many steps as the program's script has. At every step
+(picture_faults):
 - the model paints the picture at the screen's ratio times its fit, its
   bitmap ceil(W s) x ceil(H s) device pixels shown at 1 / ratio CSS pixels
   each, and the page's tiles hold that bitmap in their canvases; below
@@ -37,7 +38,7 @@ up, still within 64 MB; then it is pinched back and shown one to one again.
 Screenshots are kept in OUT_DIR: steps 6 and 10 of every screen, and the
 phone pinched.
 
-Usage: scale_test.py WEB_DIR DESKTOP_PROGRAM LESSON_STEPS_JSON OUT_DIR
+Usage: scale_test.py TEST_PAGE_DIR DESKTOP_PROGRAM LESSON_STEPS_JSON OUT_DIR
 """
 
 import base64
@@ -228,7 +229,7 @@ def main():
         server = serve(web_dir)
         driver = browser(os.path.join(scratch, "profile"))
         try:
-            url = "http://127.0.0.1:%d/mordune.html" % server.server_address[1]
+            url = "http://127.0.0.1:%d/mordune-probe.html" % server.server_address[1]
             for screen in SCREENS:
                 play(driver, url, screen, steps, desktop, out_dir, failures)
         finally:

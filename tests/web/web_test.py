@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The lesson in headless Chromium, against the desktop program.
 
-Serves the web build's folder on 127.0.0.1, opens the page at a 1600 x 1000
+Serves the web build's folder on 127.0.0.1, opens the test page (mordune-probe.html:
+the lesson's page with the probes that read the model) at a 1600 x 1000
 viewport and drives it with real clicks and key presses through both passes
 of the script. Checks the layout (41-px mincho panels, the 109-px column
 with 次へ at 24, 288 and 終了 at its foot, the title), the panel texts of
@@ -28,7 +29,7 @@ paints at no such scale, in the lesson's colours alone). Screenshots are
 kept: three steps at 1600 x 1000 and one (step 10, the longest hint) at each
 other size.
 
-Usage: web_test.py WEB_DIR DESKTOP_PROGRAM LESSON_TEXTS_H LESSON_STEPS_JSON OUT_DIR
+Usage: web_test.py TEST_PAGE_DIR DESKTOP_PROGRAM LESSON_TEXTS_H LESSON_STEPS_JSON OUT_DIR
 """
 
 import os
@@ -232,7 +233,7 @@ def main():
         server = serve(web_dir)
         driver = browser(os.path.join(scratch, "profile"))
         try:
-            url = "http://127.0.0.1:%d/mordune.html" % server.server_address[1]
+            url = "http://127.0.0.1:%d/mordune-probe.html" % server.server_address[1]
             driver.get(url)
             driver.implicitly_wait(5)
             wait_for_scene(driver)

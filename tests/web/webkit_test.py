@@ -2,7 +2,8 @@
 """The lesson in WebKit: WebKitGTK's MiniBrowser, driven by WebKitWebDriver
 over W3C WebDriver on 127.0.0.1, on an X server of its own (Xvfb).
 
-The web build's folder is served on 127.0.0.1 and the page opened at a
+The web build's folder is served on 127.0.0.1 and the test page
+(mordune-probe.html, which reads the model to the test) opened at a
 1600 x 1000 viewport on screens of each scale of SCALES (GDK_SCALE: the
 device pixel ratio WebKit gives the page). One pass of the lesson is played
 by clicks on 次へ; at every step the panels show the step's texts and the
@@ -12,7 +13,7 @@ in the lesson's exact colours, and equal to the Linux program's picture of
 the step at the same scale, labels included. Screenshots of steps 6 and 10
 are kept in OUT_DIR.
 
-Usage: webkit_test.py WEB_DIR DESKTOP_PROGRAM LESSON_TEXTS_H OUT_DIR
+Usage: webkit_test.py TEST_PAGE_DIR DESKTOP_PROGRAM LESSON_TEXTS_H OUT_DIR
 """
 
 import glob
@@ -128,7 +129,7 @@ def main():
         try:
             # In Japanese, asked for by the address: the driver's browser
             # reports the languages of its own environment.
-            url = "http://127.0.0.1:%d/mordune.html?lang=ja" % server.server_address[1]
+            url = "http://127.0.0.1:%d/mordune-probe.html?lang=ja" % server.server_address[1]
             for scale in SCALES:
                 process, address = web_driver(display, scale)
                 try:

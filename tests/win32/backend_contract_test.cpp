@@ -1,17 +1,21 @@
 // The Win32 backend against the table of what every backend must show as the
-// model says: hidden controls, bounds, bevels, colours, captions and the
-// window's minimum size, looked at through the system's own calls.
+// model says: hidden controls, bounds, bevels, colours, captions, the
+// window's minimum size and the keys it keeps from the system, looked at
+// through the system's own calls.
 
 #include "contract/contract_form.h"
 #include "win32_backend.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <vector>
 
 // After the model's headers: Windows' define the VK_ names as macros.
 #include "win32/win32_windows.h"
+#include "win32_input.h"
 
 namespace {
 
@@ -68,7 +72,42 @@ public:
                       info.ptMinTrackSize.y - (frame.bottom - frame.top)};
     }
 
+    // A key message posted to the focused window, with the modifiers held
+    // in the thread's keyboard state, and run through the program's own
+    // delivery of messages: kept when the window never received it.
+    bool KeyKept(TForm& form, Word key, TShiftState shift) override {
+        HWND target = GetFocus();
+        if (!target || GetAncestor(target, GA_ROOT) != WindowOf(form)) target = WindowOf(form);
+        BYTE saved[256]{}, held[256]{};
+        GetKeyboardState(saved);
+        std::copy(std::begin(saved), std::end(saved), std::begin(held));
+        held[VK_SHIFT] = shift.Contains(ssShift) ? 0x80 : 0;
+        held[VK_CONTROL] = shift.Contains(ssCtrl) ? 0x80 : 0;
+        held[VK_MENU] = shift.Contains(ssAlt) ? 0x80 : 0;
+        SetKeyboardState(held);
+        reached_ = false;
+        original_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(target, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Watch)));
+        // With Alt held a key is a system key, as Windows reports it.
+        const bool alt = shift.Contains(ssAlt);
+        const LPARAM context = alt ? LPARAM{1} << 29 : 0;
+        PostMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 1 | context);
+        PostMessageW(target, alt ? WM_SYSKEYUP : WM_KEYUP, key, 1 | context | LPARAM{3} << 30);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DeliverMessage(msg);
+        SetWindowLongPtrW(target, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+        SetKeyboardState(saved);
+        return !reached_;
+    }
+
 private:
+    static LRESULT CALLBACK Watch(HWND window, UINT message, WPARAM w, LPARAM l) {
+        if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) reached_ = true;
+        return CallWindowProcW(original_, window, message, w, l);
+    }
+    static inline bool reached_ = false;
+    static inline WNDPROC original_ = nullptr;
+
     struct Grabbed {
         HBITMAP bitmap = nullptr;
         const uint32_t* pixels = nullptr;
