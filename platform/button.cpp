@@ -1,6 +1,6 @@
 #include "button.h"
 
-#include "application.h"
+#include "dispatch.h"
 #include "backend.h"
 
 TButton::TButton(TWinControl* owner) : TWinControl(owner, Backend().CreateButtonPeer(*this)) {

@@ -16,6 +16,10 @@ public:
     // Presses the button: raises OnClick through the application's dispatcher.
     void Click();
 
+    // Enter or Space on the focused button clicks it.
+    bool Pressable() const override { return true; }
+    void Press() override { Click(); }
+
 private:
     std::string caption_;
 };

@@ -158,6 +158,12 @@ public:
     void SetFocus();
     bool Focused() const;
 
+    // Whether the keyboard presses the control (a button does): Enter on it
+    // when it is focused, or a Space that the form's key handler let pass.
+    // Press does what the key does.
+    virtual bool Pressable() const { return false; }
+    virtual void Press() {}
+
 protected:
     TWinControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer);
     void BoundsChanged() override { Realign(); }

@@ -1,9 +1,7 @@
 #include "form.h"
 
-#include "application.h"
 #include "backend.h"
-#include "button.h"
-#include "form_loader.h"
+#include "dispatch.h"
 
 #include <algorithm>
 #include <functional>
@@ -127,7 +125,7 @@ void TForm::LayOut(int32_t width, int32_t height) {
     height_ = std::max(height, 0);
     // Captions set anew on the way are followed at the end.
     layingOut_ = true;
-    if (TCompactLayout::Suits(*this, width_, height_)) compact_.Enter(*this);
+    if (TCompactLayout::Suits(minWidth_, width_, height_)) compact_.Enter(*this);
     else compact_.Leave();
     Realign();
     if (compact_.Arrange()) Realign();
@@ -219,9 +217,9 @@ bool TForm::RouteKey(Word key, TShiftState shift) {
         return true;
     }
     TWinControl* active = ActiveControl();
-    auto* button = dynamic_cast<TButton*>(active);
-    if (key == VK_RETURN && button) {
-        button->Click();
+    const bool pressable = active && active->Pressable();
+    if (key == VK_RETURN && pressable) {
+        active->Press();
         return true;
     }
     // Every other key reaches the form's handler first; a key set to 0
@@ -229,13 +227,8 @@ bool TForm::RouteKey(Word key, TShiftState shift) {
     Word k = key;
     if (KeyPreview && OnKeyDown) Dispatch([&] { OnKeyDown(this, k, shift); });
     if (k == 0) return true;
-    if (k == VK_SPACE && button) button->Click();
+    if (k == VK_SPACE && pressable) active->Press();
     return true;
-}
-
-void TForm::Load(const std::string& description) {
-    TFormLoader::Load(*this, description);
-    if (OnCreate) Dispatch([this] { OnCreate(this); });
 }
 
 TForm::TFieldResult TForm::AssignField(const std::string& name, TControl* control) const {

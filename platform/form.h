@@ -1,7 +1,8 @@
 #pragma once
 // A top-level window. Its controls, property values and event bindings come
-// from a form description (see form_loader.h); OnCreate is raised after it
-// has been loaded. OnResize is raised after the controls have been realigned.
+// from a form description, which the loader reads into it (form_loader.h)
+// and then raises OnCreate. OnResize is raised after the controls have been
+// realigned.
 
 #include "compact_layout.h"
 #include "control.h"
@@ -66,9 +67,6 @@ public:
     void SetMinimumClientSize(int32_t width, int32_t height);
     int32_t MinimumClientWidth() const { return minWidth_; }
     int32_t MinimumClientHeight() const { return minHeight_; }
-
-    // Loads a form description, then raises OnCreate.
-    void Load(const std::string& description);
 
     // What a form description may refer to: published control fields and
     // event handler methods, by name.

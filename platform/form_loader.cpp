@@ -1,13 +1,13 @@
 #include "form_loader.h"
 
 #include "button.h"
+#include "dispatch.h"
 #include "errors.h"
 #include "form.h"
 #include "image.h"
 #include "panel.h"
 #include "ranged_control.h"
 #include "translation.h"
-
 
 #include <cctype>
 #include <charconv>
@@ -364,4 +364,7 @@ private:
 
 }  // namespace
 
-void TFormLoader::Load(TForm& form, const std::string& description) { Loader(form).Run(description); }
+void TFormLoader::Load(TForm& form, const std::string& description) {
+    Loader(form).Run(description);
+    if (form.OnCreate) Dispatch([&form] { form.OnCreate(&form); });
+}

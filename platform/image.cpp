@@ -1,6 +1,6 @@
 #include "image.h"
 
-#include "application.h"
+#include "dispatch.h"
 #include "backend.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ranged_control.h"
 
-#include "application.h"
+#include "dispatch.h"
 #include "backend.h"
 
 #include <algorithm>

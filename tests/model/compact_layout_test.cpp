@@ -20,7 +20,7 @@ class CompactLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetTextRasterizer(&text);
-        form.Load(kTestFormDescription);
+        TFormLoader::Load(form, kTestFormDescription);
         form.SetMinimumClientSize(480, 380);
         TFont mincho;
         mincho.Name = "ＭＳ Ｐ明朝";
@@ -56,7 +56,7 @@ TEST_F(CompactLayoutTest, NarrowOrUprightViewportsTakeIt) {
         {"narrower than the least width, on its side", 470, 300, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TCompactLayout::Suits(form, c.width, c.height), c.suits) << c.name;
+        EXPECT_EQ(TCompactLayout::Suits(form.MinimumClientWidth(), c.width, c.height), c.suits) << c.name;
         Show(c.width, c.height);
         EXPECT_EQ(form.LayoutPolicy(), c.suits ? lpCompact : lpDesigned) << c.name;
     }

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         SetTextRasterizer(&text);
         form = std::make_unique<TTestForm>();
-        form->Load(kTestFormDescription);
+        TFormLoader::Load(*form, kTestFormDescription);
     }
     void TearDown() override {
         form.reset();
@@ -299,7 +299,7 @@ TEST_F(PeerProtocolTest, TheFormDescriptionSetsSteps) {
     std::string description = kTestFormDescription;
     const std::string at = "      Visible = False\n    end\n  end";
     description.replace(description.find(at), 0, "      SmallChange = 2\n      LargeChange = 16\n      PageSize = 8\n");
-    other.Load(description);
+    TFormLoader::Load(other, description);
     EXPECT_EQ(other.Scroll->SmallChange(), 2);
     EXPECT_EQ(other.Scroll->LargeChange(), 16);
     EXPECT_EQ(other.Scroll->PageSize(), 8);

@@ -44,7 +44,7 @@ TAccessible Ask(const TControl& control) {
 
 TEST(Win32AccessibilityTest, ControlsAreReadByTheirCaptionsAndHiddenBarsAreInvisible) {
     TTestForm form;
-    form.Load(kTestFormDescription);
+    TFormLoader::Load(form, kTestFormDescription);
     form.Top1->SetCaption("問題：\u3000長方形");
     form.Show();
 

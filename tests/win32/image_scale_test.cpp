@@ -41,7 +41,7 @@ constexpr int32_t kCanvasWidth = 240, kCanvasHeight = 120;
 class ScaledForm : public TTestForm {
 public:
     explicit ScaledForm(UINT dpi) : dpi_(dpi) {
-        Load(kTestFormDescription);
+        TFormLoader::Load(*this, kTestFormDescription);
         Left->SetColor(clGreen);
         Show();
         ProcessMessages();
