@@ -21,5 +21,9 @@ public:
     void Press() override { Click(); }
 
 private:
+    // Keeps the peer, which TControl owns, as a button's.
+    TButton(TWinControl* owner, TButtonPeer* peer);
+
+    TButtonPeer& peer_;
     std::string caption_;
 };

@@ -79,11 +79,14 @@ public:
     // A hint shown when the pointer rests on the control.
     void SetHint(const std::string& hint);
 
+    // What every peer shows goes through this; each kind of control keeps
+    // its own peer as that kind too, for what only that kind shows.
     TControlPeer* Peer() const { return peer_.get(); }
 
 protected:
     // The owner (may be null) takes ownership of the control, which its
-    // backend's peer shows.
+    // backend's peer shows. The control owns the peer, which the backend
+    // made for it by the typed call of its kind (backend.h).
     TControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer);
     virtual void BoundsChanged() {}
     // The effective font changed (and the peer has been told).

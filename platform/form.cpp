@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <functional>
 
-TForm::TForm() : TWinControl(nullptr, Backend().CreateFormPeer(*this)) {
+TForm::TForm() : TForm(Backend().CreateFormPeer(*this).release()) {}
+
+TForm::TForm(TFormPeer* window) : TWinControl(nullptr, std::unique_ptr<TControlPeer>(window)), window_(*window) {
     Window().SetAccessibleRole(AccessibleRole());
     SetColor(clBtnFace);
 }
-
-TFormPeer& TForm::Window() const { return static_cast<TFormPeer&>(*Peer()); }
 
 TForm::~TForm() = default;
 

@@ -118,13 +118,16 @@ protected:
     void ApplyGeometry() override;
 
 private:
+    // Keeps the peer, which TControl owns, as the form's window.
+    explicit TForm(TFormPeer* window);
     // The window that shows the form.
-    TFormPeer& Window() const;
+    TFormPeer& Window() const { return window_; }
     void MoveFocus(bool forward, bool tabStopsOnly);
     // Takes the layout policy that the size asks for and lays the controls
     // out at it.
     void LayOut(int32_t width, int32_t height);
 
+    TFormPeer& window_;
     std::string caption_;
     TWindowState windowState_ = wsNormal;
     TColor color_ = clBtnFace;

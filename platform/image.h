@@ -73,7 +73,8 @@ protected:
     void ParentColorChanged() override;
 
 private:
-    TImagePeer& ImagePeer() const { return static_cast<TImagePeer&>(*Peer()); }
+    // Keeps the peer, which TControl owns, as a picture's.
+    TImage(TWinControl* owner, TPoint minimumBitmap, TImagePeer* peer);
     // Tells the peer the bitmap and the scale it is shown at, where either
     // changed.
     void ShowBitmap();
@@ -82,6 +83,7 @@ private:
     double FitOf(int32_t canvasWidth, int32_t canvasHeight) const;
     double PaintScaleFor(double fit) const;
 
+    TImagePeer& peer_;
     TPoint minimumBitmap_;
     std::unique_ptr<TCanvas> canvas_;
     double screenScale_ = 1.0;

@@ -21,7 +21,10 @@ void AddFrame(std::vector<TBevelFrame>& frames, TBevelCut bevel, TColor face) {
 
 }  // namespace
 
-TPanel::TPanel(TWinControl* owner) : TWinControl(owner, Backend().CreatePanelPeer(*this)) {
+TPanel::TPanel(TWinControl* owner) : TPanel(owner, Backend().CreatePanelPeer(*this).release()) {}
+
+TPanel::TPanel(TWinControl* owner, TPanelPeer* peer)
+    : TWinControl(owner, std::unique_ptr<TControlPeer>(peer)), peer_(*peer) {
     UpdateLook();
     SetBounds(0, 0, 185, 41);
 }
@@ -44,7 +47,7 @@ void TPanel::FitCaption() {
     if (layout == captionLayout_) return;
     const bool heightChanged = CaptionHeight(layout) != CaptionHeight(captionLayout_);
     captionLayout_ = std::move(layout);
-    PanelPeer().SetCaption(captionLayout_);
+    peer_.SetCaption(captionLayout_);
     // A layout that sizes panels by their captions follows the new height.
     if (heightChanged)
         CaptionHeightChanged();
@@ -57,7 +60,7 @@ void TPanel::UpdateLook() {
     AddFrame(look.frames, bevelOuter_, look.face);
     AddFrame(look.frames, bevelInner_, look.face);
     look_ = std::move(look);
-    PanelPeer().SetLook(look_);
+    peer_.SetLook(look_);
 }
 
 void TPanel::SetColor(TColor color) {

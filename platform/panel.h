@@ -45,13 +45,15 @@ protected:
     void FontChanged() override { FitCaption(); }
 
 private:
-    TPanelPeer& PanelPeer() const { return static_cast<TPanelPeer&>(*Peer()); }
+    // Keeps the peer, which TControl owns, as a panel's.
+    TPanel(TWinControl* owner, TPanelPeer* peer);
     // Sets the look anew from the properties and tells the peer.
     void UpdateLook();
     // Sets the caption anew for the panel's room and tells the peer when
     // that changes how it is drawn.
     void FitCaption();
 
+    TPanelPeer& peer_;
     std::string caption_;
     TCaptionLayout captionLayout_;
     TPanelLook look_;
