@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+bool ShownOneToOne(double shown, double deviceScale) { return std::abs(shown * deviceScale - 1.0) < 1e-6; }
+
 TImage::TImage(TWinControl* owner, TPoint minimumBitmap)
     : TImage(owner, minimumBitmap, Backend().CreateImagePeer(*this).release()) {}
 

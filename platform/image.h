@@ -27,6 +27,14 @@
 // this scale and shown smoothly scaled down.
 inline constexpr double kLeastFigureScale = 0.35;
 
+// Whether a bitmap shown at `shown` control pixels per bitmap pixel, on a
+// screen of `deviceScale` device pixels per control pixel, is shown one
+// bitmap pixel per device pixel and unfiltered; otherwise it is shown
+// smoothly scaled. The model's scales are quotients, which need not
+// multiply back to exactly 1. Every backend shows its pictures by this, at
+// the scale its screen has at the time.
+bool ShownOneToOne(double shown, double deviceScale);
+
 class TImage : public TControl {
 public:
     // minimumBitmap: the least width and height the bitmap is given.

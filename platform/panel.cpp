@@ -3,10 +3,13 @@
 #include "backend.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 int BevelWidth(TBevelCut bevel) { return bevel == bvNone ? 0 : 1; }
+
+double FrameWidth(double scale) { return BevelDevicePixels(scale) / scale; }
 
 // Raised is lit above and left, lowered below and right; a space is a
 // frame in the panel's face.
@@ -20,6 +23,8 @@ void AddFrame(std::vector<TBevelFrame>& frames, TBevelCut bevel, TColor face) {
 }
 
 }  // namespace
+
+int BevelDevicePixels(double scale) { return std::max(1, static_cast<int>(std::lround(scale))); }
 
 TPanel::TPanel(TWinControl* owner) : TPanel(owner, Backend().CreatePanelPeer(*this).release()) {}
 
@@ -57,10 +62,16 @@ void TPanel::UpdateLook() {
     TPanelLook look;
     look.face = look_.face;
     look.alignment = look_.alignment;
+    look.frameWidth = FrameWidth(ScreenScale());
     AddFrame(look.frames, bevelOuter_, look.face);
     AddFrame(look.frames, bevelInner_, look.face);
     look_ = std::move(look);
     peer_.SetLook(look_);
+}
+
+void TPanel::ScreenScaleChanged(double scale) {
+    TWinControl::ScreenScaleChanged(scale);
+    if (FrameWidth(ScreenScale()) != look_.frameWidth) UpdateLook();
 }
 
 void TPanel::SetColor(TColor color) {
