@@ -185,6 +185,28 @@ TEST(Win32ImageScaleTest, APictureIsShownAtTheScaleItWasPaintedFor) {
     }
 }
 
+// Each window keeps the scale of the screen it is on: a form moved to a
+// screen of another scale takes it, with its pictures and its controls'
+// places, and a form on another screen keeps its own.
+TEST(Win32ImageScaleTest, EachWindowKeepsTheScaleOfItsScreen) {
+    ScaledForm moved(192), staying(96);
+    TImage* movedImage = moved.AddImage();
+    TImage* stayingImage = staying.AddImage();
+    moved.MoveToItsScreen();
+    ProcessMessages();
+    EXPECT_EQ(movedImage->ScreenScale(), 2.0);
+    EXPECT_EQ(stayingImage->ScreenScale(), 1.0);
+    const auto deviceWidth = [](const TControl& c) {
+        RECT r{};
+        GetClientRect(WindowOf(c), &r);
+        return r.right;
+    };
+    EXPECT_EQ(deviceWidth(*movedImage), 2 * kCanvasWidth);
+    EXPECT_EQ(deviceWidth(*stayingImage), kCanvasWidth);
+    EXPECT_EQ(deviceWidth(*moved.Left), 2 * moved.Left->Width());
+    EXPECT_EQ(deviceWidth(*staying.Left), staying.Left->Width());
+}
+
 // A change of the bitmap repaints the device pixels that show it, rounded
 // outwards, and little more.
 TEST(Win32ImageScaleTest, AChangeRepaintsWhereItIsShown) {
