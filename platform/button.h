@@ -13,7 +13,7 @@ public:
 
     TNotifyEvent OnClick;
 
-    // Presses the button: raises OnClick through the application's dispatcher.
+    // Presses the button: raises OnClick through the dispatcher.
     void Click();
 
     // Enter or Space on the focused button clicks it.

@@ -1,11 +1,11 @@
 #pragma once
 // Controls: the base of every visible component. Each control is shown by a
 // native peer that its backend makes (see peer.h), but its layout follows
-// this layer's rules: aligned children take
-// room in the order top, bottom, left, right, client; hidden ones take none;
-// anchored children keep their distances to the anchored edges. Layout is
-// recomputed at once whenever a bound, a parent, an alignment or the
-// visibility changes, so sizes are right straight after an assignment.
+// this layer's rules: aligned children take room in the order top, bottom,
+// left, right, client; hidden ones take none; anchored children keep their
+// distances to the anchored edges. Layout is recomputed at once whenever a
+// bound, a parent, an alignment or the visibility changes, so sizes are
+// right straight after an assignment.
 
 #include "canvas.h"
 #include "events.h"

@@ -69,7 +69,7 @@ public:
 
     // The user's mouse on the picture, at a position in control pixels (a
     // fraction where the screen has finer pixels): mapped to the bitmap
-    // pixel under it and raised through the application's dispatcher.
+    // pixel under it and raised through the dispatcher.
     void MouseDown(TMouseButton button, TShiftState shift, double x, double y);
     void MouseMove(TShiftState shift, double x, double y);
     void MouseUp(TMouseButton button, TShiftState shift, double x, double y);

@@ -61,7 +61,7 @@ public:
     TNotifyEvent OnChange;
 
     // The user moved the thumb to `position`: an assignment, through the
-    // application's dispatcher.
+    // dispatcher.
     void Moved(int32_t position);
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // Translation of Qt's keys, modifiers and mouse buttons to virtual key codes
-// and shift states. Internal to the platform layer.
+// and shift states. Internal to the Qt backend.
 
 #include "events.h"
 

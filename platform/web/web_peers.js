@@ -48,8 +48,8 @@ mergeInto(LibraryManager.library, {
     },
 
     // A panel: its face, its bevel frames and its caption, each line in the
-    // place the program gave it. The lines are for the eye; a
-    // screen reader reads the whole caption from a text of its own.
+    // place the program gave it. The lines are for the eye; a screen reader
+    // reads the whole caption from a text of its own.
     panel: function (id) {
       var peer = peerKinds.base(id, 'div', 'block');
       var el = peer.el, s = el.style;
@@ -135,16 +135,16 @@ mergeInto(LibraryManager.library, {
     // of canvases at its corner holding the bitmap in its own pixels
     // (web_sheet.js), each shown at `shown` CSS pixels. Where that makes one
     // bitmap pixel one pixel of the screen (shown x device pixel ratio x
-    // pinch zoom = 1), the sheet is laid on whole device pixels and shown
-    // unfiltered; otherwise
-    // (a picture too small to be painted at its size, a pinch under way or
-    // beyond what is painted) the browser scales it smoothly. The sheet is
-    // sized and moved by a transform: the page lays boxes out in fractions
-    // of a CSS pixel, too coarse to land a sheet shown at 1/1.5 or 1/3 CSS
-    // pixel per pixel on whole device pixels. A bitmap a whole number of
-    // device pixels in size may reach beyond the control by a fraction of
-    // one: the control shows only what lies on it, as on the desktop. The
-    // mouse anywhere on the control is reported in its pixels.
+    // pinch zoom is 1, as the program's rule decides), the sheet is laid on
+    // whole device pixels and shown unfiltered; otherwise (a picture too
+    // small to be painted at its size, a pinch under way or beyond what is
+    // painted) the browser scales it smoothly. The sheet is sized and moved
+    // by a transform: the page lays boxes out in fractions of a CSS pixel,
+    // too coarse to land a sheet shown at 1/1.5 or 1/3 CSS pixel per pixel
+    // on whole device pixels. A bitmap a whole number of device pixels in
+    // size may reach beyond the control by a fraction of one: the control
+    // shows only what lies on it, as on the desktop. The mouse anywhere on
+    // the control is reported in its pixels.
     image: function (id) {
       var peer = peerKinds.base(id, 'div', 'block');
       var el = peer.el, sheet = pictureSheet();
