@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -45,6 +46,25 @@ public:
         const QSize s = QtWidget(&form)->minimumSize();
         return TPoint{s.width(), s.height()};
     }
+    // The widget painted as a screen of the form's scale paints it: into an
+    // image of that many device pixels per pixel.
+    TColor DevicePixelAt(const TControl& c, TPoint p) override {
+        auto it = deviceGrabs_.find(&c);
+        if (it == deviceGrabs_.end()) {
+            QWidget* widget = QtWidget(&c);
+            const double scale = form_.ScreenScale();
+            QImage image(QSize(static_cast<int>(std::ceil(widget->width() * scale)),
+                               static_cast<int>(std::ceil(widget->height() * scale))),
+                         QImage::Format_RGB32);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::black);
+            widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            it = deviceGrabs_.emplace(&c, image).first;
+        }
+        if (!it->second.rect().contains(p.X, p.Y)) return -1;
+        const QColor q = it->second.pixelColor(p.X, p.Y);
+        return static_cast<TColor>(q.red() | q.green() << 8 | q.blue() << 16);
+    }
 
 private:
     static const TControl* ControlOf(const TWinControl& parent, const QWidget* w) {
@@ -56,7 +76,7 @@ private:
         return nullptr;
     }
     const TForm& form_;
-    std::map<const TControl*, QImage> grabs_;
+    std::map<const TControl*, QImage> grabs_, deviceGrabs_;
 };
 
 TEST(BackendContractTest, TheQtBackendShowsWhatTheModelSays) {
@@ -76,6 +96,22 @@ TEST(BackendContractTest, TheQtBackendShowsWhatTheModelSays) {
         const std::vector<TContractFailure> failures = CheckBackendContract(form, probe);
         EXPECT_TRUE(failures.empty()) << "at width " << width << ":\n" << ContractReport(failures);
     }
+}
+
+// The bevels at every scale of the table, as a screen of that scale paints
+// the widgets: the model tells the form its scale, as the window does.
+TEST(BackendContractTest, TheQtBackendDrawsBevelsAsWideAsTheModelSaysAtEveryScale) {
+    TTestForm form;
+    PrepareContractForm(form);
+    form.Show();
+    QApplication::processEvents();
+    for (const double scale : kContractScales) {
+        form.WindowScaleChanged(scale);
+        QtProbe probe(form);
+        const std::vector<TContractFailure> failures = CheckScaledContract(form, probe);
+        EXPECT_TRUE(failures.empty()) << "at scale " << scale << ":\n" << ContractReport(failures);
+    }
+    form.WindowScaleChanged(1.0);
 }
 
 }  // namespace
