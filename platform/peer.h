@@ -97,9 +97,10 @@ class TImagePeer : public TControlPeer {
 public:
     // The bitmap to show, owned by the model and alive as long as the
     // control; null until the control has a canvas. `shown` is the control
-    // pixels per bitmap pixel: where it times the screen's scale is 1, one
-    // bitmap pixel is one device pixel and is shown unfiltered; otherwise
-    // the bitmap is shown smoothly scaled to that size.
+    // pixels per bitmap pixel: where the model's rule says that this makes
+    // one bitmap pixel one device pixel of the screen (ShownOneToOne in
+    // image.h), it is shown so, unfiltered; otherwise it is shown smoothly
+    // scaled to that size.
     virtual void SetBitmap(const TBitmap* bitmap, double shown) = 0;
     // A rectangle of the bitmap changed.
     virtual void BitmapChanged(const TRect& r) = 0;
