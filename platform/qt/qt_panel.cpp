@@ -5,9 +5,6 @@
 #include "panel.h"
 #include "qt_peer.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRectF>
