@@ -12,9 +12,9 @@
 // pixel size. Text in the default face (the figure's labels) is set in the
 // face the program carries (label_face.h), the same on every build; text in
 // a named face goes to the window system's rasterizer (text_rasterizer.h).
-// At s = 1 a canvas pixel is a bitmap pixel. What was drawn
-// since the canvas was last cleared whole is kept, so that a new scale
-// paints the same picture again.
+// At s = 1 a canvas pixel is a bitmap pixel. What was drawn since the
+// canvas was last cleared whole is kept, so that a new scale paints the same
+// picture again.
 
 #include "bitmap.h"
 #include "colors.h"

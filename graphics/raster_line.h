@@ -38,6 +38,6 @@ std::vector<TPoint> LinePath(TPoint from, TPoint to, const TRect& window);
 
 // Draws the line with the pen, clipped to the image. psDot paints every other
 // path pixel from the start, psDash 18 on and 6 off (in steps of the pen's
-// pattern unit), psClear nothing. Returns
-// the bounding rectangle of the painted pixels (empty when none).
+// pattern unit), psClear nothing. Returns the bounding rectangle of the
+// painted pixels (empty when none).
 TRect DrawLine(TBitmap& image, TPoint from, TPoint to, const TLinePen& pen);

@@ -1,5 +1,6 @@
 #include "form_main.h"
 
+#include "form_loader.h"
 #include "form_main_description.h"
 
 TFormMain* FormMain = nullptr;
@@ -27,7 +28,7 @@ TFormMain::TFormMain() {
     PublishMethod("ButtonNextClick", TNotifyEvent([this](TObject* s) { ButtonNextClick(s); }));
     PublishMethod("ButtonCloseClick", TNotifyEvent([this](TObject* s) { ButtonCloseClick(s); }));
 
-    Load(kFormMainDescription);
+    TFormLoader::Load(*this, kFormMainDescription);
 }
 
 void TFormMain::FormCreate(TObject*) { SetWindowState(wsMaximized); }

@@ -1,8 +1,10 @@
 #pragma once
-// The application object. Every handler that starts from the window system
-// runs through Dispatch, which catches the program's errors and shows their
-// message in the standard error box; no exception crosses the event loop.
-// What it runs on is the backend's (backend.h), set before it is made.
+// The application object: it starts the window-system connection, holds
+// the main form, runs the message loop and shows the error box in which the
+// dispatcher (dispatch.h) shows the program's errors. What it runs on is the
+// backend's (backend.h), set before it is made.
+
+#include "dispatch.h"
 
 #include <functional>
 #include <string>
@@ -14,9 +16,9 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication();
 
-    // Creates the window-system connection and registers the font faces.
-    // Without a window no display is needed: the forms can still be laid
-    // out and drawn, but not shown.
+    // Starts the backend: its window-system connection, its faces and the
+    // canvas's text. Without a window no display is needed: the forms can
+    // still be laid out and drawn, but not shown.
     enum class TDisplay { Window, None };
     void Initialize(TDisplay display = TDisplay::Window);
 
@@ -50,11 +52,3 @@ private:
 
 // The one application object, or null before it exists.
 TApplication* Application();
-
-// Runs a handler; a raised error is shown and the program goes on.
-void Dispatch(const std::function<void()>& handler);
-
-// Runs `action` once the handler that is running now, and every handler it
-// runs, has ended; at once when no handler is running. Work that follows
-// many changes (a layout after several captions) is done once this way.
-void AfterEvent(std::function<void()> action);

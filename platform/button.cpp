@@ -1,16 +1,19 @@
 #include "button.h"
 
-#include "application.h"
+#include "dispatch.h"
 #include "backend.h"
 
-TButton::TButton(TWinControl* owner) : TWinControl(owner, Backend().CreateButtonPeer(*this)) {
+TButton::TButton(TWinControl* owner) : TButton(owner, Backend().CreateButtonPeer(*this).release()) {}
+
+TButton::TButton(TWinControl* owner, TButtonPeer* peer)
+    : TWinControl(owner, std::unique_ptr<TControlPeer>(peer)), peer_(*peer) {
     SetTabStop(true);
     SetBounds(0, 0, 75, 25);
 }
 
 void TButton::SetCaption(const std::string& caption) {
     caption_ = caption;
-    static_cast<TButtonPeer*>(Peer())->SetCaption(caption);
+    peer_.SetCaption(caption);
 }
 
 void TButton::Click() {

@@ -13,9 +13,17 @@ public:
 
     TNotifyEvent OnClick;
 
-    // Presses the button: raises OnClick through the application's dispatcher.
+    // Presses the button: raises OnClick through the dispatcher.
     void Click();
 
+    // Enter or Space on the focused button clicks it.
+    bool Pressable() const override { return true; }
+    void Press() override { Click(); }
+
 private:
+    // Keeps the peer, which TControl owns, as a button's.
+    TButton(TWinControl* owner, TButtonPeer* peer);
+
+    TButtonPeer& peer_;
     std::string caption_;
 };

@@ -1,8 +1,6 @@
 #include "compact_layout.h"
 
-#include "button.h"
 #include "caption_fit.h"
-#include "form.h"
 #include "panel.h"
 
 #include <algorithm>
@@ -18,11 +16,13 @@ constexpr int kMainButtonWidth = 240;
 // The room above and below a caption in a text panel grown to fit it.
 constexpr int kTextMargin = 4;
 
-bool HoldsButton(const TControl* control) {
-    if (dynamic_cast<const TButton*>(control)) return true;
-    if (auto* parent = dynamic_cast<const TWinControl*>(control))
-        for (const TControl* child : parent->Controls())
-            if (HoldsButton(child)) return true;
+// A button is a control that the keyboard presses; only windowed controls
+// hold one.
+bool HoldsButton(const TWinControl& control) {
+    if (control.Pressable()) return true;
+    for (const TControl* child : control.Controls())
+        if (auto* windowed = dynamic_cast<const TWinControl*>(child); windowed && HoldsButton(*windowed))
+            return true;
     return false;
 }
 
@@ -46,8 +46,8 @@ void PlaceIn(TControl* control, const TWinControl* ancestor, const TRect& r) {
 
 }  // namespace
 
-bool TCompactLayout::Suits(const TForm& form, int width, int height) {
-    return width < form.MinimumClientWidth() || height > width;
+bool TCompactLayout::Suits(int32_t leastWidth, int32_t width, int32_t height) {
+    return width < leastWidth || height > width;
 }
 
 void TCompactLayout::Save(TControl* control) {
@@ -57,24 +57,25 @@ void TCompactLayout::Save(TControl* control) {
 
 void TCompactLayout::CollectBar(TWinControl* parent) {
     for (TControl* child : parent->Controls()) {
-        if (!child->Visible() || !HoldsButton(child)) continue;
-        Save(child);
-        if (auto* button = dynamic_cast<TButton*>(child)) {
-            (button->TabStop() ? main_ : other_).push_back(button);
-        } else if (auto* holder = dynamic_cast<TWinControl*>(child)) {
-            holders_.push_back(holder);
-            CollectBar(holder);
+        auto* windowed = dynamic_cast<TWinControl*>(child);
+        if (!windowed || !windowed->Visible() || !HoldsButton(*windowed)) continue;
+        Save(windowed);
+        if (windowed->Pressable()) {
+            (windowed->TabStop() ? main_ : other_).push_back(windowed);
+        } else {
+            holders_.push_back(windowed);
+            CollectBar(windowed);
         }
     }
 }
 
-void TCompactLayout::Enter(TForm& form) {
+void TCompactLayout::Enter(TWinControl& root) {
     if (active_) return;
     active_ = true;
-    for (TControl* child : form.Controls()) {
+    for (TControl* child : root.Controls()) {
         auto* column = dynamic_cast<TWinControl*>(child);
         if (column && column->Visible() && (column->Align() == alLeft || column->Align() == alRight) &&
-            HoldsButton(column)) {
+            HoldsButton(*column)) {
             bar_ = column;
             break;
         }
@@ -94,7 +95,7 @@ void TCompactLayout::Enter(TForm& form) {
         bar_->SetHeight(kBarHeight);
         bar_->SetAlign(alBottom);
     }
-    CollectTexts(&form, texts_);
+    CollectTexts(&root, texts_);
     for (TPanel* text : texts_) {
         Save(text);
         designedHeights_.push_back(text->Height());
@@ -116,11 +117,11 @@ void TCompactLayout::PlaceButtons() {
     const TRect client = bar_->ClientRect();
     const int height = std::max(client.Height() - 2 * kBarMargin, kTouchTarget);
     const int top = client.Top + (client.Height() - height) / 2;
-    std::vector<std::pair<TButton*, TRect>> slots;
+    std::vector<std::pair<TWinControl*, TRect>> slots;
     // The other buttons from the left at their own widths, the main ones
     // sharing the rest from the right.
     int x = client.Left + kBarMargin;
-    for (TButton* b : other_) {
+    for (TWinControl* b : other_) {
         const int w = std::max(b->Width(), kTouchTarget);
         slots.push_back({b, TRect{x, top, x + w, top + height}});
         x += w + kBarMargin;

@@ -1,38 +1,40 @@
 #pragma once
-// The page's own layout for small screens, which the form's description does
-// not have. Where the viewport is narrower than the form's least width, or
-// taller than it is wide (a phone, a tablet held upright), the form's own
-// layout would cut its texts into a strip beside the figure. There the page
-// rearranges the form's controls in the model itself, so that the model's
-// rules still decide everything drawn (captions fitted and wrapped to the
-// width, the picture scaled to its control, the mouse mapped back):
+// The form's layout for small screens, which the form's description does
+// not have (see TLayoutPolicy in form.h). Where the window is narrower than
+// the form's least width, or taller than it is wide (a phone, a tablet held
+// upright), the form's own layout would cut its texts into a strip beside
+// the figure. There the form rearranges its controls in the model itself,
+// so that the model's rules still decide everything drawn (captions fitted
+// and wrapped to the width, the picture scaled to its control, the mouse
+// mapped back):
 //
-//  - a column of buttons at the form's side becomes a bar at its foot, with
-//    its buttons side by side as touch targets; the buttons that are tab
-//    stops (the form's main actions, which the keys reach) are the larger;
+//  - a column of buttons (controls the keyboard presses) at the side
+//    becomes a bar at the foot, with its buttons side by side as touch
+//    targets; the buttons that are tab stops (the main actions, which the
+//    keys reach) are the larger;
 //  - panels of text span the width and grow to the height of their caption
 //    as the model lays it out for that width;
 //  - the rest (the picture) takes the room between them and the bar.
 //
-// Leaving the small screen puts every moved control back where it was.
+// Leaving the small screen puts every moved control back where it was. The
+// layout works on any windowed control and its children; the form holds one.
 
 #include "control.h"
 
 #include <vector>
 
-class TButton;
-class TForm;
 class TPanel;
 
 class TCompactLayout {
 public:
-    // Whether a viewport of this size takes the layout for small screens.
-    static bool Suits(const TForm& form, int width, int height);
+    // Whether a client area of this size takes the layout for small
+    // screens, for a control whose layout needs at least `leastWidth`.
+    static bool Suits(int32_t leastWidth, int32_t width, int32_t height);
 
     bool Active() const { return active_; }
-    // Moves the column to the foot and frees its buttons; nothing when
-    // already active.
-    void Enter(TForm& form);
+    // Moves the column among the root's children to the foot and frees its
+    // buttons; nothing when already active.
+    void Enter(TWinControl& root);
     // Puts every moved control back; nothing when not active.
     void Leave();
     // Places the bar's buttons for the bar's present width, and gives each
@@ -55,7 +57,7 @@ private:
     std::vector<TPlacement> saved_;  // parents before their children
     TWinControl* bar_ = nullptr;
     std::vector<TWinControl*> holders_;  // panels between the bar and a button
-    std::vector<TButton*> main_, other_;
+    std::vector<TWinControl*> main_, other_;  // the buttons
     std::vector<TPanel*> texts_;
     std::vector<int32_t> designedHeights_;  // of the text panels
 };

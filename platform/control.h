@@ -1,11 +1,11 @@
 #pragma once
 // Controls: the base of every visible component. Each control is shown by a
 // native peer that its backend makes (see peer.h), but its layout follows
-// this layer's rules: aligned children take
-// room in the order top, bottom, left, right, client; hidden ones take none;
-// anchored children keep their distances to the anchored edges. Layout is
-// recomputed at once whenever a bound, a parent, an alignment or the
-// visibility changes, so sizes are right straight after an assignment.
+// this layer's rules: aligned children take room in the order top, bottom,
+// left, right, client; hidden ones take none; anchored children keep their
+// distances to the anchored edges. Layout is recomputed at once whenever a
+// bound, a parent, an alignment or the visibility changes, so sizes are
+// right straight after an assignment.
 
 #include "canvas.h"
 #include "events.h"
@@ -79,11 +79,14 @@ public:
     // A hint shown when the pointer rests on the control.
     void SetHint(const std::string& hint);
 
+    // What every peer shows goes through this; each kind of control keeps
+    // its own peer as that kind too, for what only that kind shows.
     TControlPeer* Peer() const { return peer_.get(); }
 
 protected:
     // The owner (may be null) takes ownership of the control, which its
-    // backend's peer shows.
+    // backend's peer shows. The control owns the peer, which the backend
+    // made for it by the typed call of its kind (backend.h).
     TControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer);
     virtual void BoundsChanged() {}
     // The effective font changed (and the peer has been told).
@@ -157,6 +160,12 @@ public:
     bool CanFocus() const;
     void SetFocus();
     bool Focused() const;
+
+    // Whether the keyboard presses the control (a button does): Enter on it
+    // when it is focused, or a Space that the form's key handler let pass.
+    // Press does what the key does.
+    virtual bool Pressable() const { return false; }
+    virtual void Press() {}
 
 protected:
     TWinControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer);

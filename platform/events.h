@@ -1,7 +1,7 @@
 #pragma once
 // Event types of the component layer. Handlers are bound by a form
-// description or at run time and raised by the layer through the
-// application object's dispatcher.
+// description or at run time and raised by the layer through the dispatcher
+// (dispatch.h).
 
 #include <cstdint>
 #include <functional>

@@ -1,20 +1,18 @@
 #include "form.h"
 
-#include "application.h"
 #include "backend.h"
-#include "button.h"
-#include "form_loader.h"
+#include "dispatch.h"
 #include "system_keys.h"
 
 #include <algorithm>
 #include <functional>
 
-TForm::TForm() : TWinControl(nullptr, Backend().CreateFormPeer(*this)) {
+TForm::TForm() : TForm(Backend().CreateFormPeer(*this).release()) {}
+
+TForm::TForm(TFormPeer* window) : TWinControl(nullptr, std::unique_ptr<TControlPeer>(window)), window_(*window) {
     Window().SetAccessibleRole(AccessibleRole());
     SetColor(clBtnFace);
 }
-
-TFormPeer& TForm::Window() const { return static_cast<TFormPeer&>(*Peer()); }
 
 TForm::~TForm() = default;
 
@@ -128,7 +126,7 @@ void TForm::LayOut(int32_t width, int32_t height) {
     height_ = std::max(height, 0);
     // Captions set anew on the way are followed at the end.
     layingOut_ = true;
-    if (TCompactLayout::Suits(*this, width_, height_)) compact_.Enter(*this);
+    if (TCompactLayout::Suits(minWidth_, width_, height_)) compact_.Enter(*this);
     else compact_.Leave();
     Realign();
     if (compact_.Arrange()) Realign();
@@ -222,9 +220,9 @@ bool TForm::RouteKey(Word key, TShiftState shift) {
         return true;
     }
     TWinControl* active = ActiveControl();
-    auto* button = dynamic_cast<TButton*>(active);
-    if (key == VK_RETURN && button) {
-        button->Click();
+    const bool pressable = active && active->Pressable();
+    if (key == VK_RETURN && pressable) {
+        active->Press();
         return true;
     }
     // Every other key reaches the form's handler first; a key set to 0
@@ -232,17 +230,12 @@ bool TForm::RouteKey(Word key, TShiftState shift) {
     Word k = key;
     if (KeyPreview && OnKeyDown) Dispatch([&] { OnKeyDown(this, k, shift); });
     if (k == 0) return true;
-    if (k == VK_SPACE && button) {
-        button->Click();
+    if (k == VK_SPACE && pressable) {
+        active->Press();
         return true;
     }
     // Nothing took the key: it goes back to the window system.
     return false;
-}
-
-void TForm::Load(const std::string& description) {
-    TFormLoader::Load(*this, description);
-    if (OnCreate) Dispatch([this] { OnCreate(this); });
 }
 
 TForm::TFieldResult TForm::AssignField(const std::string& name, TControl* control) const {

@@ -1,7 +1,8 @@
 #pragma once
 // A top-level window. Its controls, property values and event bindings come
-// from a form description (see form_loader.h); OnCreate is raised after it
-// has been loaded. OnResize is raised after the controls have been realigned.
+// from a form description, which the loader reads into it (form_loader.h)
+// and then raises OnCreate. OnResize is raised after the controls have been
+// realigned.
 
 #include "compact_layout.h"
 #include "control.h"
@@ -67,9 +68,6 @@ public:
     int32_t MinimumClientWidth() const { return minWidth_; }
     int32_t MinimumClientHeight() const { return minHeight_; }
 
-    // Loads a form description, then raises OnCreate.
-    void Load(const std::string& description);
-
     // What a form description may refer to: published control fields and
     // event handler methods, by name.
     template <class T>
@@ -122,13 +120,16 @@ protected:
     void ApplyGeometry() override;
 
 private:
+    // Keeps the peer, which TControl owns, as the form's window.
+    explicit TForm(TFormPeer* window);
     // The window that shows the form.
-    TFormPeer& Window() const;
+    TFormPeer& Window() const { return window_; }
     void MoveFocus(bool forward, bool tabStopsOnly);
     // Takes the layout policy that the size asks for and lays the controls
     // out at it.
     void LayOut(int32_t width, int32_t height);
 
+    TFormPeer& window_;
     std::string caption_;
     TWindowState windowState_ = wsNormal;
     TColor color_ = clBtnFace;

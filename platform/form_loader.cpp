@@ -1,13 +1,14 @@
 #include "form_loader.h"
 
 #include "button.h"
+#include "dispatch.h"
 #include "errors.h"
 #include "form.h"
 #include "image.h"
 #include "panel.h"
 #include "ranged_control.h"
+#include "split_list.h"
 #include "translation.h"
-
 
 #include <cctype>
 #include <charconv>
@@ -37,19 +38,6 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b);
 }
 
-// The parts of the text between the separators, as std::getline reads
-// them: no part after a last separator.
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find(separator, start);
-        if (end == std::string::npos) end = text.size();
-        parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
-}
-
 Value ParseValue(const std::string& raw, int line) {
     Value v;
     if (raw.empty()) Fail(line, "missing value");
@@ -75,7 +63,7 @@ Value ParseValue(const std::string& raw, int line) {
     if (raw.front() == '[') {
         if (raw.back() != ']') Fail(line, "unterminated set");
         v.kind = Value::Set;
-        for (const std::string& part : Split(raw.substr(1, raw.size() - 2), ',')) {
+        for (const std::string& part : SplitList(raw.substr(1, raw.size() - 2), ',', TEmptyParts::Keep)) {
             const std::string item = Trim(part);
             if (!item.empty()) v.items.push_back(item);
         }
@@ -139,7 +127,7 @@ public:
         std::vector<TControl*> stack;
         int line = 0;
         bool rootSeen = false;
-        for (const std::string& raw : Split(text, '\n')) {
+        for (const std::string& raw : SplitList(text, '\n', TEmptyParts::Keep)) {
             ++line;
             const std::string s = Trim(raw);
             if (s.empty() || s.rfind("//", 0) == 0) continue;
@@ -364,4 +352,7 @@ private:
 
 }  // namespace
 
-void TFormLoader::Load(TForm& form, const std::string& description) { Loader(form).Run(description); }
+void TFormLoader::Load(TForm& form, const std::string& description) {
+    Loader(form).Run(description);
+    if (form.OnCreate) Dispatch([&form] { form.OnCreate(&form); });
+}

@@ -22,5 +22,6 @@ class TForm;
 
 class TFormLoader {
 public:
+    // Loads a form description into the form, then raises its OnCreate.
     static void Load(TForm& form, const std::string& description);
 };

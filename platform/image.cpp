@@ -1,15 +1,20 @@
 #include "image.h"
 
-#include "application.h"
+#include "dispatch.h"
 #include "backend.h"
 
 #include <algorithm>
 #include <cmath>
 
+bool ShownOneToOne(double shown, double deviceScale) { return std::abs(shown * deviceScale - 1.0) < 1e-6; }
+
 TImage::TImage(TWinControl* owner, TPoint minimumBitmap)
-    : TControl(owner, Backend().CreateImagePeer(*this)), minimumBitmap_(minimumBitmap) {
-    ImagePeer().SetBitmap(nullptr, 1.0);
-    ImagePeer().SetBackground(ParentColor());
+    : TImage(owner, minimumBitmap, Backend().CreateImagePeer(*this).release()) {}
+
+TImage::TImage(TWinControl* owner, TPoint minimumBitmap, TImagePeer* peer)
+    : TControl(owner, std::unique_ptr<TControlPeer>(peer)), peer_(*peer), minimumBitmap_(minimumBitmap) {
+    peer_.SetBitmap(nullptr, 1.0);
+    peer_.SetBackground(ParentColor());
     SetBounds(0, 0, 105, 105);
 }
 
@@ -20,7 +25,7 @@ TCanvas& TImage::Canvas() {
         const int32_t w = std::max({Width(), minimumBitmap_.X, 1}), h = std::max({Height(), minimumBitmap_.Y, 1});
         // Made at the scale it will be shown at, so that it is filled once.
         canvas_ = std::make_unique<TCanvas>(w, h, PaintScaleFor(FitOf(w, h)));
-        canvas_->OnChange = [this](const TRect& r) { ImagePeer().BitmapChanged(r); };
+        canvas_->OnChange = [this](const TRect& r) { peer_.BitmapChanged(r); };
         ShowBitmap();
     }
     return *canvas_;
@@ -54,12 +59,12 @@ void TImage::ShowBitmap() {
     if (shown == shownScale_ && canvas_->Scale() == paintedScale_) return;
     shownScale_ = shown;
     paintedScale_ = canvas_->Scale();
-    ImagePeer().SetBitmap(&canvas_->Bitmap(), shown);
+    peer_.SetBitmap(&canvas_->Bitmap(), shown);
 }
 
-void TImage::SetDataTable(const TDataTable& table) { ImagePeer().SetDataTable(table); }
+void TImage::SetDataTable(const TDataTable& table) { peer_.SetDataTable(table); }
 
-void TImage::ParentColorChanged() { ImagePeer().SetBackground(ParentColor()); }
+void TImage::ParentColorChanged() { peer_.SetBackground(ParentColor()); }
 
 double TImage::DisplayScale() const { return canvas_ ? FitOf(canvas_->Width(), canvas_->Height()) : 1.0; }
 

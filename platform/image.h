@@ -27,6 +27,14 @@
 // this scale and shown smoothly scaled down.
 inline constexpr double kLeastFigureScale = 0.35;
 
+// Whether a bitmap shown at `shown` control pixels per bitmap pixel, on a
+// screen of `deviceScale` device pixels per control pixel, is shown one
+// bitmap pixel per device pixel and unfiltered; otherwise it is shown
+// smoothly scaled. The model's scales are quotients, which need not
+// multiply back to exactly 1. Every backend shows its pictures by this, at
+// the scale its screen has at the time.
+bool ShownOneToOne(double shown, double deviceScale);
+
 class TImage : public TControl {
 public:
     // minimumBitmap: the least width and height the bitmap is given.
@@ -61,7 +69,7 @@ public:
 
     // The user's mouse on the picture, at a position in control pixels (a
     // fraction where the screen has finer pixels): mapped to the bitmap
-    // pixel under it and raised through the application's dispatcher.
+    // pixel under it and raised through the dispatcher.
     void MouseDown(TMouseButton button, TShiftState shift, double x, double y);
     void MouseMove(TShiftState shift, double x, double y);
     void MouseUp(TMouseButton button, TShiftState shift, double x, double y);
@@ -73,7 +81,8 @@ protected:
     void ParentColorChanged() override;
 
 private:
-    TImagePeer& ImagePeer() const { return static_cast<TImagePeer&>(*Peer()); }
+    // Keeps the peer, which TControl owns, as a picture's.
+    TImage(TWinControl* owner, TPoint minimumBitmap, TImagePeer* peer);
     // Tells the peer the bitmap and the scale it is shown at, where either
     // changed.
     void ShowBitmap();
@@ -82,6 +91,7 @@ private:
     double FitOf(int32_t canvasWidth, int32_t canvasHeight) const;
     double PaintScaleFor(double fit) const;
 
+    TImagePeer& peer_;
     TPoint minimumBitmap_;
     std::unique_ptr<TCanvas> canvas_;
     double screenScale_ = 1.0;

@@ -3,10 +3,13 @@
 #include "backend.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 int BevelWidth(TBevelCut bevel) { return bevel == bvNone ? 0 : 1; }
+
+double FrameWidth(double scale) { return BevelDevicePixels(scale) / scale; }
 
 // Raised is lit above and left, lowered below and right; a space is a
 // frame in the panel's face.
@@ -21,7 +24,12 @@ void AddFrame(std::vector<TBevelFrame>& frames, TBevelCut bevel, TColor face) {
 
 }  // namespace
 
-TPanel::TPanel(TWinControl* owner) : TWinControl(owner, Backend().CreatePanelPeer(*this)) {
+int BevelDevicePixels(double scale) { return std::max(1, static_cast<int>(std::lround(scale))); }
+
+TPanel::TPanel(TWinControl* owner) : TPanel(owner, Backend().CreatePanelPeer(*this).release()) {}
+
+TPanel::TPanel(TWinControl* owner, TPanelPeer* peer)
+    : TWinControl(owner, std::unique_ptr<TControlPeer>(peer)), peer_(*peer) {
     UpdateLook();
     SetBounds(0, 0, 185, 41);
 }
@@ -44,7 +52,7 @@ void TPanel::FitCaption() {
     if (layout == captionLayout_) return;
     const bool heightChanged = CaptionHeight(layout) != CaptionHeight(captionLayout_);
     captionLayout_ = std::move(layout);
-    PanelPeer().SetCaption(captionLayout_);
+    peer_.SetCaption(captionLayout_);
     // A layout that sizes panels by their captions follows the new height.
     if (heightChanged)
         CaptionHeightChanged();
@@ -54,10 +62,16 @@ void TPanel::UpdateLook() {
     TPanelLook look;
     look.face = look_.face;
     look.alignment = look_.alignment;
+    look.frameWidth = FrameWidth(ScreenScale());
     AddFrame(look.frames, bevelOuter_, look.face);
     AddFrame(look.frames, bevelInner_, look.face);
     look_ = std::move(look);
-    PanelPeer().SetLook(look_);
+    peer_.SetLook(look_);
+}
+
+void TPanel::ScreenScaleChanged(double scale) {
+    TWinControl::ScreenScaleChanged(scale);
+    if (FrameWidth(ScreenScale()) != look_.frameWidth) UpdateLook();
 }
 
 void TPanel::SetColor(TColor color) {

@@ -11,6 +11,11 @@
 inline constexpr TColor kBevelHighlight = clWhite;
 inline constexpr TColor kBevelShadow = 0xA0A0A0;
 
+// How many device pixels a bevel frame, one control pixel wide, takes at a
+// screen scale: the nearest whole number, and at least one, so that its
+// lines fall on device pixels and are never lost.
+int BevelDevicePixels(double scale);
+
 class TPanel : public TWinControl {
 public:
     explicit TPanel(TWinControl* owner);
@@ -43,15 +48,19 @@ public:
 protected:
     void BoundsChanged() override;
     void FontChanged() override { FitCaption(); }
+    // The frames' width follows the screen's scale.
+    void ScreenScaleChanged(double scale) override;
 
 private:
-    TPanelPeer& PanelPeer() const { return static_cast<TPanelPeer&>(*Peer()); }
+    // Keeps the peer, which TControl owns, as a panel's.
+    TPanel(TWinControl* owner, TPanelPeer* peer);
     // Sets the look anew from the properties and tells the peer.
     void UpdateLook();
     // Sets the caption anew for the panel's room and tells the peer when
     // that changes how it is drawn.
     void FitCaption();
 
+    TPanelPeer& peer_;
     std::string caption_;
     TCaptionLayout captionLayout_;
     TPanelLook look_;

@@ -47,8 +47,9 @@ public:
     virtual void SetFocus() = 0;
     virtual bool HasFocus() const = 0;
 
-    // What assistive technology is told; a change of name or description is
-    // announced.
+    // What assistive technology is told. A change of name or description is
+    // announced, whole: the desktop's accessibility services announce a
+    // changed description as it is, and the page says the same words.
     virtual void SetAccessibleRole(TAccessibleRole role) = 0;
     virtual void SetAccessibleName(const std::string& name) = 0;
     virtual void SetAccessibleDescription(const std::string& description) = 0;
@@ -64,10 +65,15 @@ struct TBevelFrame {
 };
 
 // A panel's look: its face, its bevel frames drawn inside its edge (outer
-// first), and where its caption's lines sit across their places.
+// first) and how wide each is, and where its caption's lines sit across
+// their places.
 struct TPanelLook {
     TColor face = clBtnFace;
     std::vector<TBevelFrame> frames;
+    // A frame's width in control pixels: one control pixel, drawn as a
+    // whole number of device pixels at the screen's scale (see
+    // BevelDevicePixels in panel.h).
+    double frameWidth = 1.0;
     TAlignment alignment = taCenter;
     bool operator==(const TPanelLook&) const = default;
 };
@@ -91,9 +97,10 @@ class TImagePeer : public TControlPeer {
 public:
     // The bitmap to show, owned by the model and alive as long as the
     // control; null until the control has a canvas. `shown` is the control
-    // pixels per bitmap pixel: where it times the screen's scale is 1, one
-    // bitmap pixel is one device pixel and is shown unfiltered; otherwise
-    // the bitmap is shown smoothly scaled to that size.
+    // pixels per bitmap pixel: where the model's rule says that this makes
+    // one bitmap pixel one device pixel of the screen (ShownOneToOne in
+    // image.h), it is shown so, unfiltered; otherwise it is shown smoothly
+    // scaled to that size.
     virtual void SetBitmap(const TBitmap* bitmap, double shown) = 0;
     // A rectangle of the bitmap changed.
     virtual void BitmapChanged(const TRect& r) = 0;

@@ -1,12 +1,12 @@
 #include "ranged_control.h"
 
-#include "application.h"
+#include "dispatch.h"
 #include "backend.h"
 
 #include <algorithm>
 
-TRangedControl::TRangedControl(TWinControl* owner, std::unique_ptr<TRangedPeer> peer)
-    : TWinControl(owner, std::move(peer)) {
+TRangedControl::TRangedControl(TWinControl* owner, TRangedPeer* peer)
+    : TWinControl(owner, std::unique_ptr<TControlPeer>(peer)), peer_(*peer) {
     SyncRange();
     StoreOrientation(orHorizontal);
     StoreSteps(lineStep_, pageStep_, thumb_);
@@ -41,14 +41,14 @@ bool TRangedControl::StorePosition(int32_t position) {
 
 void TRangedControl::StoreOrientation(TOrientation orientation) {
     orientation_ = orientation;
-    RangedPeer().SetOrientation(orientation);
+    peer_.SetOrientation(orientation);
 }
 
 void TRangedControl::StoreSteps(int32_t line, int32_t page, int32_t thumb) {
     lineStep_ = std::max(line, 1);
     pageStep_ = std::max(page, 1);
     thumb_ = std::max(thumb, 0);
-    RangedPeer().SetSteps(lineStep_, pageStep_, thumb_);
+    peer_.SetSteps(lineStep_, pageStep_, thumb_);
     // A larger thumb leaves less room to move in.
     if (position_ > MaxPosition()) {
         position_ = MaxPosition();
@@ -56,9 +56,9 @@ void TRangedControl::StoreSteps(int32_t line, int32_t page, int32_t thumb) {
     }
 }
 
-void TRangedControl::SyncRange() { RangedPeer().SetRange(min_, max_, position_); }
+void TRangedControl::SyncRange() { peer_.SetRange(min_, max_, position_); }
 
-TTrackBar::TTrackBar(TWinControl* owner) : TRangedControl(owner, Backend().CreateTrackBarPeer(*this)) {
+TTrackBar::TTrackBar(TWinControl* owner) : TRangedControl(owner, Backend().CreateTrackBarPeer(*this).release()) {
     SetTabStop(true);
     StoreSteps(1, 2, 0);
     SetBounds(0, 0, 150, 45);
@@ -83,7 +83,7 @@ void TTrackBar::Moved(int32_t position) {
     Dispatch([&] { SetPosition(position); });
 }
 
-TScrollBar::TScrollBar(TWinControl* owner) : TRangedControl(owner, Backend().CreateScrollBarPeer(*this)) {
+TScrollBar::TScrollBar(TWinControl* owner) : TRangedControl(owner, Backend().CreateScrollBarPeer(*this).release()) {
     SetTabStop(true);
     SetMin(0);
     SetMax(100);

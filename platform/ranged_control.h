@@ -24,8 +24,9 @@ public:
     TOrientation Orientation() const { return orientation_; }
 
 protected:
-    TRangedControl(TWinControl* owner, std::unique_ptr<TRangedPeer> peer);
-    TRangedPeer& RangedPeer() const { return static_cast<TRangedPeer&>(*Peer()); }
+    // Takes the peer that the backend made for the bar; TControl owns it,
+    // and the bar keeps it as a ranged control's.
+    TRangedControl(TWinControl* owner, TRangedPeer* peer);
     // Stores the position clamped to Min..Max; returns whether it changed.
     bool StorePosition(int32_t position);
     void StoreOrientation(TOrientation orientation);
@@ -37,6 +38,7 @@ protected:
     int32_t lineStep_ = 1, pageStep_ = 1, thumb_ = 0;
 
 private:
+    TRangedPeer& peer_;
     int32_t min_ = 0, max_ = 10, position_ = 0;
     TOrientation orientation_ = orHorizontal;
 };
@@ -59,7 +61,7 @@ public:
     TNotifyEvent OnChange;
 
     // The user moved the thumb to `position`: an assignment, through the
-    // application's dispatcher.
+    // dispatcher.
     void Moved(int32_t position);
 };
 

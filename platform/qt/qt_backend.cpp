@@ -8,6 +8,7 @@
 #include "qt_fonts.h"
 #include "qt_peer.h"
 #include "qt_text_rasterizer.h"
+#include "split_list.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -147,14 +148,7 @@ std::vector<std::string> TQtBackend::PreferredLanguages() const {
     if (locale.empty()) locale = variable("LANG");
     std::vector<std::string> tags;
     const bool plain = locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.");
-    if (!plain) {
-        const std::string list = variable("LANGUAGE");
-        for (std::size_t start = 0; start < list.size();) {
-            const std::size_t end = std::min(list.find(':', start), list.size());
-            if (end > start) tags.push_back(list.substr(start, end - start));
-            start = end + 1;
-        }
-    }
+    if (!plain) tags = SplitList(variable("LANGUAGE"), ':', TEmptyParts::Skip);
     if (!locale.empty()) tags.push_back(locale);
     return tags;
 }

@@ -27,11 +27,6 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
     }
 }
 
-// How far control pixels per bitmap pixel times device pixels per control
-// pixel may be from 1 for a bitmap pixel to be one device pixel: the model's
-// scales are quotients that need not multiply back to exactly 1.
-constexpr double kOneToOne = 1e-6;
-
 class ImageWidget : public QWidget {
 public:
     explicit ImageWidget(TImage& image) : image_(image) {
@@ -108,7 +103,7 @@ private:
 
     // Whether one bitmap pixel is one device pixel on the screen the widget
     // is on now.
-    bool OneToOne() const { return std::abs(shown_ * devicePixelRatioF() - 1.0) < kOneToOne; }
+    bool OneToOne() const { return ShownOneToOne(shown_, devicePixelRatioF()); }
 
     TImage& image_;
     const TBitmap* bitmap_ = nullptr;

@@ -5,9 +5,6 @@
 #include "panel.h"
 #include "qt_peer.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRectF>
@@ -15,11 +12,10 @@
 
 namespace {
 
-// Draws one bevel frame and returns the rectangle inside it. A frame is one
-// pixel of the form wide, drawn as a whole number of device pixels (at least
-// one) as the other window systems draw it: lines drawn with a pen would
-// fall between device pixels on a scaled screen. The dark lines take the
-// corners where they meet the light ones.
+// Draws one bevel frame, `width` pixels of the form wide (a whole number of
+// device pixels, as the model chose), and returns the rectangle inside it.
+// Lines drawn with a pen would fall between device pixels on a scaled
+// screen. The dark lines take the corners where they meet the light ones.
 QRectF DrawBevel(QPainter& painter, QRectF r, const TBevelFrame& frame, qreal width) {
     const QColor light = ToQColor(frame.light), dark = ToQColor(frame.dark);
     painter.fillRect(QRectF(r.left(), r.top(), r.width() - width, width), light);
@@ -47,11 +43,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), ToQColor(look_.face));
-        // A frame's width in the form's pixels: round(scale) device pixels.
-        const qreal scale = devicePixelRatioF();
-        const qreal width = std::max<qreal>(1.0, std::round(scale)) / scale;
         QRectF frames = QRectF(rect());
-        for (const TBevelFrame& frame : look_.frames) frames = DrawBevel(painter, frames, frame, width);
+        for (const TBevelFrame& frame : look_.frames) frames = DrawBevel(painter, frames, frame, look_.frameWidth);
         const QRect inside = frames.toAlignedRect();
         if (caption_.lines.empty()) return;
         int flags = Qt::AlignVCenter | Qt::TextSingleLine;

@@ -4,6 +4,7 @@
 
 #include "web_backend.h"
 
+#include "split_list.h"
 #include "translation.h"
 #include "web_files.h"
 #include "web_page.h"
@@ -63,16 +64,9 @@ void TWebBackend::LanguageChosen(const TLanguage& language) { web_set_language(l
 std::vector<std::string> TWebBackend::PreferredLanguages() const {
     std::string codes;
     for (const TLanguage& language : Languages()) codes += (codes.empty() ? "" : ",") + language.code;
-    std::vector<std::string> tags;
     char buffer[512] = {};
     web_preferred_languages(codes.c_str(), buffer, sizeof buffer);
-    const std::string list = buffer;
-    for (std::size_t start = 0; start < list.size();) {
-        const std::size_t end = std::min(list.find(',', start), list.size());
-        if (end > start) tags.push_back(list.substr(start, end - start));
-        start = end + 1;
-    }
-    return tags;
+    return SplitList(buffer, ',', TEmptyParts::Skip);
 }
 
 std::unique_ptr<TFormPeer> TWebBackend::CreateFormPeer(TForm& form) { return MakeWebFormPeer(form); }

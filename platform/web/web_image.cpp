@@ -10,6 +10,8 @@
 #include "image.h"
 #include "web_peer.h"
 
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -225,6 +227,13 @@ TWebImagePeer* Picture(int id) { return dynamic_cast<TWebImagePeer*>(WebElement(
 }  // namespace
 
 std::unique_ptr<TImagePeer> MakeWebImagePeer(TImage& image) { return std::make_unique<TWebImagePeer>(image); }
+
+// Whether the page shows a picture one bitmap pixel per device pixel at the
+// device scale it has now, pinch zoom included: the model's rule, which the
+// page's script asks whenever the scale moves.
+extern "C" EMSCRIPTEN_KEEPALIVE int mordune_shown_one_to_one(double shown, double deviceScale) {
+    return ShownOneToOne(shown, deviceScale) ? 1 : 0;
+}
 
 double LargestPictureArea() {
     double largest = 0.0;

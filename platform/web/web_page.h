@@ -24,7 +24,7 @@ void web_set_hint(int id, const char* hint);
 void web_set_color(int id, const char* color);
 // frames: each bevel frame's light and dark colour, outer frame first, all
 // separated by spaces; alignment: "left", "right" or "center".
-void web_set_panel_look(int id, const char* face, const char* frames, const char* alignment);
+void web_set_panel_look(int id, const char* face, const char* frames, double frameWidth, const char* alignment);
 // font: a CSS font; lines: the caption's `count` lines joined by '\n';
 // places: each line's left, top, width and height in the panel.
 void web_set_caption(int id, const char* font, int lineHeight, const char* lines, int count, const int32_t* places);

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 class TWebPanelPeer final : public TWebPeerOf<TPanelPeer> {
 public:
     TWebPanelPeer() : TWebPeerOf<TPanelPeer>("panel") {}
@@ -21,7 +20,8 @@ public:
         std::string frames;
         for (const TBevelFrame& frame : look.frames)
             frames += (frames.empty() ? "" : " ") + CssColor(frame.light) + " " + CssColor(frame.dark);
-        web_set_panel_look(Id(), CssColor(look.face).c_str(), frames.c_str(), AlignmentName(look.alignment));
+        web_set_panel_look(Id(), CssColor(look.face).c_str(), frames.c_str(), look.frameWidth,
+                           AlignmentName(look.alignment));
     }
 
     void SetCaption(const TCaptionLayout& layout) override {

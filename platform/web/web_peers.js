@@ -47,9 +47,9 @@ mergeInto(LibraryManager.library, {
       return peer;
     },
 
-    // A panel: its face, its 1-pixel bevel frames and its caption, each
-    // line in the place the program gave it. The lines are for the eye; a
-    // screen reader reads the whole caption from a text of its own.
+    // A panel: its face, its bevel frames and its caption, each line in the
+    // place the program gave it. The lines are for the eye; a screen reader
+    // reads the whole caption from a text of its own.
     panel: function (id) {
       var peer = peerKinds.base(id, 'div', 'block');
       var el = peer.el, s = el.style;
@@ -72,14 +72,15 @@ mergeInto(LibraryManager.library, {
       el.appendChild(spoken);
       el.appendChild(lines);
       var alignments = {left: 'flex-start', right: 'flex-end', center: 'center'};
-      // frames: the light and dark colour of each frame, outer first. Each
-      // frame lies one pixel inside the one before: its top and left lines
-      // light, its bottom and right lines dark, the dark lines taking the
-      // two corners where they meet the light ones.
-      peer.setLook = function (face, frames, alignment) {
+      // frames: the light and dark colour of each frame, outer first, each
+      // `width` pixels wide as the program chose. Each frame lies inside
+      // the one before: its top and left lines light, its bottom and right
+      // lines dark, the dark lines taking the two corners where they meet
+      // the light ones.
+      peer.setLook = function (face, frames, width, alignment) {
         var shadows = [];
         for (var i = 0; i + 1 < frames.length; i += 2) {
-          var depth = i / 2 + 1;
+          var depth = (i / 2 + 1) * width;
           shadows.push('inset -' + depth + 'px -' + depth + 'px 0 0 ' + frames[i + 1]);
           shadows.push('inset ' + depth + 'px ' + depth + 'px 0 0 ' + frames[i]);
         }
@@ -139,16 +140,16 @@ mergeInto(LibraryManager.library, {
     // of canvases at its corner holding the bitmap in its own pixels
     // (web_sheet.js), each shown at `shown` CSS pixels. Where that makes one
     // bitmap pixel one pixel of the screen (shown x device pixel ratio x
-    // pinch zoom = 1), the sheet is laid on whole device pixels and shown
-    // unfiltered; otherwise
-    // (a picture too small to be painted at its size, a pinch under way or
-    // beyond what is painted) the browser scales it smoothly. The sheet is
-    // sized and moved by a transform: the page lays boxes out in fractions
-    // of a CSS pixel, too coarse to land a sheet shown at 1/1.5 or 1/3 CSS
-    // pixel per pixel on whole device pixels. A bitmap a whole number of
-    // device pixels in size may reach beyond the control by a fraction of
-    // one: the control shows only what lies on it, as on the desktop. The
-    // mouse anywhere on the control is reported in its pixels.
+    // pinch zoom is 1, as the program's rule decides), the sheet is laid on
+    // whole device pixels and shown unfiltered; otherwise (a picture too
+    // small to be painted at its size, a pinch under way or beyond what is
+    // painted) the browser scales it smoothly. The sheet is sized and moved
+    // by a transform: the page lays boxes out in fractions of a CSS pixel,
+    // too coarse to land a sheet shown at 1/1.5 or 1/3 CSS pixel per pixel
+    // on whole device pixels. A bitmap a whole number of device pixels in
+    // size may reach beyond the control by a fraction of one: the control
+    // shows only what lies on it, as on the desktop. The mouse anywhere on
+    // the control is reported in its pixels.
     image: function (id) {
       var peer = peerKinds.base(id, 'div', 'block');
       var el = peer.el, sheet = pictureSheet();
@@ -158,9 +159,10 @@ mergeInto(LibraryManager.library, {
       s.transformOrigin = '0 0';
       el.appendChild(sheet.el);
       var picture = null;
-      // Whether a pixel of the bitmap is a pixel of the screen.
+      // Whether a pixel of the bitmap is a pixel of the screen now, as the
+      // program decides it.
       var oneToOne = function () {
-        return !!picture && Math.abs(picture.shown * window.devicePixelRatio * page.zoom() - 1) < 1e-9;
+        return !!picture && !!Module._mordune_shown_one_to_one(picture.shown, window.devicePixelRatio * page.zoom());
       };
       // The sheet at the picture's scale, moved by dx, dy CSS pixels.
       var place = function (dx, dy) {
@@ -199,7 +201,7 @@ mergeInto(LibraryManager.library, {
       // What the figure shows, for screen readers: the description and
       // the table of its numbers in a block that is not seen, which the
       // picture names as its description; a new description is announced
-      // politely by its first sentence.
+      // politely, whole, as every build announces it (peer.h).
       var described = null, said = null, table = null, heard = null;
       var hidden = function (node) {
         ['position:absolute', 'width:1px', 'height:1px', 'overflow:hidden', 'clip-path:inset(50%)',
@@ -236,10 +238,7 @@ mergeInto(LibraryManager.library, {
         describedBlock();
         if (said.textContent === text) return;
         said.textContent = text;
-        // The first sentence: to a Japanese full stop, or an English one
-        // that a space or the end follows.
-        var first = text.search(/。|\.(\s|$)/);
-        heard.textContent = first >= 0 ? text.slice(0, first + 1) : text;
+        heard.textContent = text;
       };
       peer.setTable = function (caption, headings, rows) {
         describedBlock();
@@ -328,9 +327,9 @@ mergeInto(LibraryManager.library, {
   web_set_color__deps: ['$page'],
   web_set_color: function (id, color) { page.peer(id).setColor(UTF8ToString(color)); },
   web_set_panel_look__deps: ['$page'],
-  web_set_panel_look: function (id, face, frames, alignment) {
+  web_set_panel_look: function (id, face, frames, width, alignment) {
     var colours = UTF8ToString(frames);
-    page.peer(id).setLook(UTF8ToString(face), colours ? colours.split(' ') : [], UTF8ToString(alignment));
+    page.peer(id).setLook(UTF8ToString(face), colours ? colours.split(' ') : [], width, UTF8ToString(alignment));
   },
   web_set_caption__deps: ['$page'],
   web_set_caption: function (id, font, lineHeight, lines, count, places) {

@@ -7,7 +7,7 @@
 
 #include "win32_accessibility.h"
 
-#include "win32_peer.h"
+#include "win32_support.h"
 
 #include <initguid.h>
 #include <oleacc.h>

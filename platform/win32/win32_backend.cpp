@@ -50,7 +50,7 @@ void TWin32Backend::Initialize(int&, char**, bool) {
     state_->comInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
-    SetDeviceScale(SystemScale());
+    SetSystemScale(SystemScale());
     SetTextRasterizer(&state_->text);
 }
 
@@ -71,7 +71,7 @@ void TWin32Backend::ShowError(const std::string& message) {
 TRect TWin32Backend::ScreenArea() const {
     RECT work{0, 0, 1024, 768};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    auto model = [](LONG v) { return static_cast<int32_t>(std::lround(FromDevice(v))); };
+    auto model = [](LONG v) { return static_cast<int32_t>(std::lround(FromDeviceOf(nullptr, v))); };
     return TRect{model(work.left), model(work.top), model(work.right), model(work.bottom)};
 }
 

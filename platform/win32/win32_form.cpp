@@ -18,11 +18,11 @@ namespace {
 
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-int ModelPixels(int device) { return static_cast<int>(std::lround(FromDevice(device))); }
+int ModelPixels(HWND window, int device) { return static_cast<int>(std::lround(FromDeviceOf(window, device))); }
 // A size in whole model pixels that fits in the device pixels: at 150 % or
 // with an odd caption bar at 200 %, no control reaches beyond the client
 // area.
-int ModelSize(int device) { return static_cast<int>(std::floor(FromDevice(device) + 1e-9)); }
+int ModelSize(HWND window, int device) { return static_cast<int>(std::floor(FromDeviceOf(window, device) + 1e-9)); }
 
 // Device pixels per model pixel on the screen the window is on, where the
 // system tells it (Windows 10 1607 and later); otherwise the scale known.
@@ -31,7 +31,7 @@ double WindowScale(HWND window) {
     static const auto get = reinterpret_cast<TGetDpiForWindow>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
     const UINT dpi = get ? get(window) : 0;
-    return dpi ? dpi / 96.0 : DeviceScale();
+    return dpi ? dpi / 96.0 : DeviceScaleOf(window);
 }
 
 // The window rectangle around a client rectangle, in device pixels.
@@ -51,6 +51,7 @@ public:
                                                   nullptr, nullptr, GetModuleHandleW(nullptr), nullptr),
                                   form),
           form_(form) {}
+    ~FormPeer() override { ForgetWindowScale(Handle()); }
 
     // A top-level window has no parent and is placed by the window system.
     void SetParent(TControlPeer*) override {}
@@ -91,8 +92,9 @@ public:
         GetClientRect(Handle(), &client);
         POINT origin{0, 0};
         ClientToScreen(Handle(), &origin);
-        return TRect{ModelPixels(origin.x), ModelPixels(origin.y), ModelPixels(origin.x + client.right),
-                     ModelPixels(origin.y + client.bottom)};
+        HWND window = Handle();
+        return TRect{ModelPixels(window, origin.x), ModelPixels(window, origin.y),
+                     ModelPixels(window, origin.x + client.right), ModelPixels(window, origin.y + client.bottom)};
     }
     void Activate() override { SetForegroundWindow(Handle()); }
     void Close() override { PostMessageW(Handle(), WM_CLOSE, 0, 0); }
@@ -120,13 +122,13 @@ private:
     void Place() {
         RECT client{};
         GetClientRect(Handle(), &client);
-        form_.WindowPlaced(ModelSize(client.right), ModelSize(client.bottom));
+        form_.WindowPlaced(ModelSize(Handle(), client.right), ModelSize(Handle(), client.bottom));
     }
     void Resized(WPARAM kind, int width, int height) {
         form_.WindowStateChanged(kind == SIZE_MAXIMIZED   ? wsMaximized
                                  : kind == SIZE_MINIMIZED ? wsMinimized
                                                           : wsNormal);
-        if (kind != SIZE_MINIMIZED) form_.WindowResized(ModelSize(width), ModelSize(height));
+        if (kind != SIZE_MINIMIZED) form_.WindowResized(ModelSize(Handle(), width), ModelSize(Handle(), height));
     }
 
     TForm& form_;
@@ -182,15 +184,17 @@ LRESULT FormPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// The backend keeps one device scale for placing every window: a new one is
-// the scale of every form, and every control is placed again at it.
+// Each window keeps the scale of the screen it is on: a new one is told to
+// its form, and the controls in the window are placed again at it.
 void FormPeer::TellScale(double scale) {
+    HWND window = Handle();
     const bool changed = scale != DeviceScale();
-    SetDeviceScale(scale);
-    ForEachPeer([](TWin32Window& peer) {
-        if (auto* form = dynamic_cast<FormPeer*>(&peer)) form->form_.WindowScaleChanged(DeviceScale());
+    SetWindowScale(window, scale);
+    form_.WindowScaleChanged(DeviceScale());
+    if (!changed) return;
+    ForEachPeer([window](TWin32Window& peer) {
+        if (GetAncestor(peer.Handle(), GA_ROOT) == window) peer.Rescale();
     });
-    if (changed) ForEachPeer([](TWin32Window& peer) { peer.Rescale(); });
 }
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -209,6 +213,7 @@ std::unique_ptr<TFormPeer> MakeWin32FormPeer(TForm& form) {
     auto peer = std::make_unique<FormPeer>(form);
     // Controls are placed at the scale of the screen the window is on; the
     // model hears of it when the window is shown.
-    SetDeviceScale(WindowScale(peer->TWin32PeerOf<TFormPeer>::Handle()));
+    HWND window = peer->TWin32PeerOf<TFormPeer>::Handle();
+    SetWindowScale(window, WindowScale(window));
     return peer;
 }

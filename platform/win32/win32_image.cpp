@@ -68,8 +68,8 @@ private:
     // Device pixels per bitmap pixel.
     double ShownDeviceScale() const { return shown_ * DeviceScale(); }
     // One bitmap pixel per device pixel: the model painted the canvas at
-    // the screen's scale. The quotient it told may miss 1 by a rounding.
-    bool OneToOne() const { return std::abs(ShownDeviceScale() - 1.0) < 1e-9; }
+    // the screen's scale.
+    bool OneToOne() const { return ShownOneToOne(shown_, DeviceScale()); }
 
     TImage& image_;
     const TBitmap* bitmap_ = nullptr;

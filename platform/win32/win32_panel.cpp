@@ -9,6 +9,7 @@
 #include "win32_peer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -52,7 +53,7 @@ private:
 
 void PanelPeer::Paint(HDC dc, const RECT& client) const {
     FillSolid(dc, client, Colour(look_.face));
-    const int width = std::max(1, ToDevice(1));
+    const int width = std::max(1, static_cast<int>(std::lround(look_.frameWidth * DeviceScale())));
     RECT inside = client;
     for (const TBevelFrame& frame : look_.frames) inside = DrawFrame(dc, inside, frame, width);
     if (caption_.lines.empty()) return;

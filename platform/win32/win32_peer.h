@@ -8,6 +8,7 @@
 #include "control.h"
 #include "peer.h"
 #include "win32_accessibility.h"
+#include "win32_support.h"
 
 #include <windows.h>
 
@@ -20,66 +21,6 @@ class TButton;
 class TImage;
 class TTrackBar;
 class TScrollBar;
-
-// UTF-8, the model's text, to and from Windows' UTF-16.
-std::wstring Wide(const std::string& text);
-std::string Utf8(const std::wstring& text);
-
-// Device pixels per model pixel: 1 at 96 dpi, 2 at 200 %. The model lays out
-// in pixels at 96 dpi; its peers are placed and drawn at the screen's scale.
-double DeviceScale();
-void SetDeviceScale(double scale);
-int ToDevice(int32_t modelPixels);
-double FromDevice(int devicePixels);
-// A rectangle of model pixels in device pixels.
-RECT ToDevice(const TRect& r);
-
-// A hidden window that holds the peers no control has been put into yet.
-HWND ParkingWindow();
-
-// What every Win32 peer has: its window, and the notifications that its
-// parent window receives for it (a button's click, a bar's scrolling).
-class TWin32Window {
-public:
-    virtual ~TWin32Window() = default;
-    virtual HWND Handle() const = 0;
-    // What the control is to assistive technology, as the model told it;
-    // given to the system once the form is loaded and shown.
-    virtual TAccessibleRole AccessibleRole() const = 0;
-    // A WM_COMMAND, WM_HSCROLL or WM_VSCROLL sent to the parent about this
-    // window.
-    virtual void Notified(UINT, WPARAM) {}
-    // What the peer shows again at a new device scale.
-    virtual void Rescale() = 0;
-};
-
-// The peer of a window, or null for a window that is no peer.
-TWin32Window* PeerOfWindow(HWND window);
-// The peer of a window as the given kind of peer, or null.
-template <class Peer>
-Peer* PeerOfWindowAs(HWND window) {
-    return dynamic_cast<Peer*>(PeerOfWindow(window));
-}
-// Forwards a parent's notification about a child (WM_COMMAND, WM_HSCROLL,
-// WM_VSCROLL) to the child's peer; returns true when the message was one.
-bool ForwardNotification(UINT message, WPARAM wParam, LPARAM lParam);
-// Every peer, for a change of the device scale.
-void ForEachPeer(void (*visit)(TWin32Window&));
-
-// The window class of the given name with the given procedure, registered
-// once.
-const wchar_t* WindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background = nullptr);
-
-// A child window of the given class, hidden, in the parking window.
-HWND CreateChildWindow(const wchar_t* className, DWORD style, DWORD exStyle = 0);
-
-void RegisterPeer(HWND window, TWin32Window* peer);
-void UnregisterPeer(HWND window, TWin32Window* peer);
-
-// The hint of a window, shown by a tooltip while the pointer rests on it;
-// an empty hint shows none. Returns the tooltip window, made with the first
-// hint, which the caller destroys with the window.
-HWND ShowHint(HWND window, HWND tooltip, const std::string& hint);
 
 // The operations every peer carries out the same way on its window. The
 // peer owns the window; controls are deleted children first, so a window is
@@ -104,10 +45,21 @@ public:
         if (IsWindowVisible(window_) && IsWindowEnabled(window_)) ::SetFocus(window_);
     }
     bool HasFocus() const override { return GetFocus() == window_; }
-    void SetAccessibleRole(TAccessibleRole role) override { role_ = role; }
+    // The roles reach the system together when the form is first shown
+    // (win32_form.cpp); a role told after that, at once.
+    void SetAccessibleRole(TAccessibleRole role) override {
+        role_ = role;
+        if (IsWindowVisible(GetAncestor(window_, GA_ROOT))) ::SetAccessibleRole(window_, role);
+    }
     void SetAccessibleName(const std::string& name) override;
     void SetAccessibleDescription(const std::string& description) override;
     void Rescale() override { if (placed_) SetBounds(bounds_); }
+
+    // Device pixels per model pixel where the window is now.
+    double DeviceScale() const { return ::DeviceScaleOf(window_); }
+    int ToDevice(int32_t modelPixels) const { return ::ToDeviceOf(window_, modelPixels); }
+    RECT ToDevice(const TRect& r) const { return ::ToDeviceOf(window_, r); }
+    double FromDevice(int devicePixels) const { return ::FromDeviceOf(window_, devicePixels); }
 
 private:
     HWND window_;
@@ -142,7 +94,10 @@ TWin32PeerOf<Base>::~TWin32PeerOf() {
 template <class Base>
 void TWin32PeerOf<Base>::SetParent(TControlPeer* parent) {
     auto* window = dynamic_cast<TWin32Window*>(parent);
+    const double scale = DeviceScale();
     ::SetParent(window_, window ? window->Handle() : ParkingWindow());
+    // In a window on a screen of another scale, it is shown anew at that one.
+    if (DeviceScale() != scale) Rescale();
 }
 
 template <class Base>

@@ -1,7 +1,4 @@
-// What the Win32 peers share: text conversion, the device scale, the
-// parking window, the registry of peers and window classes, and hints.
-
-#include "win32_peer.h"
+#include "win32_support.h"
 
 #include <commctrl.h>
 
@@ -11,7 +8,8 @@
 
 namespace {
 
-double gScale = 1.0;
+double gSystemScale = 1.0;
+std::map<HWND, double> gWindowScales;
 std::set<TWin32Window*> gPeers;
 constexpr const wchar_t* kPeerProperty = L"mordune.peer";
 
@@ -34,11 +32,21 @@ std::string Utf8(const std::wstring& text) {
     return out;
 }
 
-double DeviceScale() { return gScale; }
-void SetDeviceScale(double scale) { gScale = scale > 0 ? scale : 1.0; }
-int ToDevice(int32_t modelPixels) { return static_cast<int>(std::lround(modelPixels * gScale)); }
-double FromDevice(int devicePixels) { return devicePixels / gScale; }
-RECT ToDevice(const TRect& r) { return RECT{ToDevice(r.Left), ToDevice(r.Top), ToDevice(r.Right), ToDevice(r.Bottom)}; }
+double DeviceScaleOf(HWND window) {
+    const auto it = window ? gWindowScales.find(GetAncestor(window, GA_ROOT)) : gWindowScales.end();
+    return it != gWindowScales.end() ? it->second : gSystemScale;
+}
+void SetWindowScale(HWND topLevel, double scale) { gWindowScales[topLevel] = scale > 0 ? scale : 1.0; }
+void ForgetWindowScale(HWND topLevel) { gWindowScales.erase(topLevel); }
+void SetSystemScale(double scale) { gSystemScale = scale > 0 ? scale : 1.0; }
+int ToDeviceOf(HWND window, int32_t modelPixels) {
+    return static_cast<int>(std::lround(modelPixels * DeviceScaleOf(window)));
+}
+double FromDeviceOf(HWND window, int devicePixels) { return devicePixels / DeviceScaleOf(window); }
+RECT ToDeviceOf(HWND window, const TRect& r) {
+    return RECT{ToDeviceOf(window, r.Left), ToDeviceOf(window, r.Top), ToDeviceOf(window, r.Right),
+                ToDeviceOf(window, r.Bottom)};
+}
 
 const wchar_t* WindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background) {
     static std::set<std::wstring> registered;
@@ -104,7 +112,7 @@ bool ForwardNotification(UINT message, WPARAM wParam, LPARAM lParam) {
     return true;
 }
 
-void ForEachPeer(void (*visit)(TWin32Window&)) {
+void ForEachPeer(const std::function<void(TWin32Window&)>& visit) {
     const std::set<TWin32Window*> peers = gPeers;
     for (TWin32Window* peer : peers)
         if (gPeers.count(peer)) visit(*peer);

@@ -191,6 +191,35 @@ private:
 
 }  // namespace
 
+std::vector<TContractFailure> CheckScaledContract(TForm& form, TBackendProbe& probe) {
+    std::vector<TContractFailure> failures;
+    const double scale = form.ScreenScale();
+    const int wide = BevelDevicePixels(scale);
+    ForEachControl(form, [&](TControl& c) {
+        const auto* panel = dynamic_cast<const TPanel*>(&c);
+        if (!panel || HiddenByModel(c) || c.Width() < 8 || c.Height() < 8) return;
+        const TPanelLook& look = panel->Look();
+        // Only an outer frame whose lit lines differ from what lies inside
+        // them shows where it ends.
+        if (look.frames.empty() || Rgb(look.frames.front().light) == Rgb(look.face)) return;
+        if (look.frames.size() > 1 && Rgb(look.frames[1].light) == Rgb(look.frames.front().light)) return;
+        const TColor light = Rgb(look.frames.front().light);
+        // Down from the middle of the top edge, and right from the middle of
+        // the left edge: `wide` lit device pixels, then something else.
+        const int midX = static_cast<int>(c.Width() * scale / 2), midY = static_cast<int>(c.Height() * scale / 2);
+        int down = 0, across = 0;
+        while (down <= wide && probe.DevicePixelAt(c, {midX, down}) == light) ++down;
+        while (across <= wide && probe.DevicePixelAt(c, {across, midY}) == light) ++across;
+        if (down != wide || across != wide) {
+            std::ostringstream s;
+            s << NameOf(c) << " at scale " << scale << ": its bevel is " << down << " device pixels high and "
+              << across << " wide, not " << wide;
+            failures.push_back({"bevel_width_as_model", s.str()});
+        }
+    });
+    return failures;
+}
+
 std::vector<TContractFailure> CheckBackendContract(TForm& form, TBackendProbe& probe) {
     Table table(form, probe);
     ForEachControl(form, [&](TControl& c) {

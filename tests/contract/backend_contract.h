@@ -31,6 +31,9 @@ public:
     // the keyboard focus, as the system reports a key, and tells whether the
     // backend kept it from the system (true) or passed it on.
     virtual bool KeyKept(TForm& form, Word key, TShiftState shift) = 0;
+    // The colour the peer shows at a device pixel of the control, at the
+    // scale its window is on now.
+    virtual TColor DevicePixelAt(const TControl& control, TPoint devicePixel) = 0;
 };
 
 struct TContractFailure {
@@ -40,3 +43,12 @@ struct TContractFailure {
 
 // Runs every case of the table on the shown form and its controls.
 std::vector<TContractFailure> CheckBackendContract(TForm& form, TBackendProbe& probe);
+
+// The screens' scales at which every backend shows the form for the cases
+// that depend on the scale.
+inline constexpr double kContractScales[] = {1.0, 1.25, 1.5, 2.0, 2.5, 3.0};
+
+// The cases that depend on the screen's scale, at the scale the form's
+// window is on now: each panel's outer bevel is as many device pixels wide
+// as the model says (bevel_width_as_model).
+std::vector<TContractFailure> CheckScaledContract(TForm& form, TBackendProbe& probe);

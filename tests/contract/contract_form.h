@@ -24,7 +24,7 @@ inline constexpr int32_t kContractHeight = 427;
 
 // Loads the test form and gives it what the table looks at.
 inline void PrepareContractForm(TTestForm& form) {
-    form.Load(kTestFormDescription);
+    TFormLoader::Load(form, kTestFormDescription);
     form.SetMinimumClientSize(300, 200);
     TFont mincho;
     mincho.Name = "ＭＳ Ｐ明朝";

@@ -74,7 +74,7 @@ TEST_F(CaptionFitTest, ACaptionIsSetAsLargeAsItsPanelAllows) {
 // changes, tells its peer, and a screen reader still gets the whole text.
 TEST_F(CaptionFitTest, APanelFitsItsCaptionToItsWidth) {
     TTestForm form;
-    form.Load(kTestFormDescription);
+    TFormLoader::Load(form, kTestFormDescription);
     form.LayOutWithoutWindow(737, 427);
     TPanel* panel = form.Top1;
     panel->SetFont(Mincho24());

@@ -1,4 +1,4 @@
-// The page's layout for small screens, on the component model with the
+// The form's layout for small screens, on the component model with the
 // recording backend: which viewports take it, the bar at the foot with its
 // touch targets, text panels grown to their wrapped captions, and every
 // control back in its place when the screen is large again.
@@ -20,7 +20,7 @@ class CompactLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetTextRasterizer(&text);
-        form.Load(kTestFormDescription);
+        TFormLoader::Load(form, kTestFormDescription);
         form.SetMinimumClientSize(480, 380);
         TFont mincho;
         mincho.Name = "ＭＳ Ｐ明朝";
@@ -56,7 +56,7 @@ TEST_F(CompactLayoutTest, NarrowOrUprightViewportsTakeIt) {
         {"narrower than the least width, on its side", 470, 300, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TCompactLayout::Suits(form, c.width, c.height), c.suits) << c.name;
+        EXPECT_EQ(TCompactLayout::Suits(form.MinimumClientWidth(), c.width, c.height), c.suits) << c.name;
         Show(c.width, c.height);
         EXPECT_EQ(form.LayoutPolicy(), c.suits ? lpCompact : lpDesigned) << c.name;
     }
@@ -81,6 +81,31 @@ TEST_F(CompactLayoutTest, TheColumnBecomesABarOfTouchTargets) {
     // The panel holding Quit covers just Quit, so that it hides nothing.
     EXPECT_EQ(Bounds(form.Foot), quit);
     EXPECT_FALSE(PeerOf(form.Bar).visible) << "hidden controls stay hidden";
+}
+
+// A control that the keyboard presses, of whatever class, is a button of
+// the bar; and Enter on it, focused, presses it through its own Press.
+class TKeyPanel final : public TPanel {
+public:
+    using TPanel::TPanel;
+    bool Pressable() const override { return true; }
+    void Press() override { ++presses; }
+    int presses = 0;
+};
+
+TEST_F(CompactLayoutTest, AnyControlThatTheKeyboardPressesIsAButtonOfTheBar) {
+    auto* key = new TKeyPanel(&form);
+    key->SetParent(form.Foot);
+    key->SetBounds(0, 0, 30, 20);
+    key->SetTabStop(true);
+    Show(390, 844);
+    const TRect bar = Bounds(form.Column), k = Bounds(key);
+    EXPECT_TRUE(k.Left >= bar.Left && k.Right <= bar.Right && k.Top >= bar.Top && k.Bottom <= bar.Bottom);
+    EXPECT_GE(k.Width(), 44);
+    EXPECT_GE(k.Height(), 44);
+    key->SetFocus();
+    EXPECT_TRUE(form.RouteKey(VK_RETURN, TShiftState()));
+    EXPECT_EQ(key->presses, 1);
 }
 
 // A text panel spans the width and takes the height of its caption as the

@@ -5,6 +5,7 @@
 #include "application.h"
 #include "button.h"
 #include "form.h"
+#include "form_loader.h"
 #include "panel.h"
 #include "ranged_control.h"
 

@@ -22,7 +22,7 @@ protected:
         gBackend->errors.clear();
         gBackend->focused = nullptr;
         form = std::make_unique<TTestForm>();
-        form->Load(kTestFormDescription);
+        TFormLoader::Load(*form, kTestFormDescription);
     }
     std::unique_ptr<TTestForm> form;
 };

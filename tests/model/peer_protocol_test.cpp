@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         SetTextRasterizer(&text);
         form = std::make_unique<TTestForm>();
-        form->Load(kTestFormDescription);
+        TFormLoader::Load(*form, kTestFormDescription);
     }
     void TearDown() override {
         form.reset();
@@ -134,6 +134,29 @@ TEST_F(PeerProtocolTest, APanelsLookIsToldWhole) {
     EXPECT_EQ(PeerOf(p).look->alignment, taRightJustify);
 }
 
+// A bevel frame is one control pixel wide, drawn as a whole number of
+// device pixels: the model tells every backend the width, as it is at the
+// screen's scale.
+TEST_F(PeerProtocolTest, ABevelTakesWholeDevicePixelsAtEveryScale) {
+    struct Case {
+        double scale;
+        int devicePixels;
+    };
+    const Case cases[] = {{1.0, 1}, {0.5, 1}, {1.25, 1}, {1.5, 2}, {1.75, 2}, {2.0, 2}, {3.0, 3}, {2.5, 3}};
+    TPanel* p = form->Column;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        EXPECT_EQ(BevelDevicePixels(c.scale), c.devicePixels);
+        form->WindowScaleChanged(c.scale);
+        ASSERT_TRUE(PeerOf(p).look.has_value());
+        EXPECT_DOUBLE_EQ(PeerOf(p).look->frameWidth * c.scale, c.devicePixels);
+    }
+    // A panel made on a scaled screen is told its width when it is placed.
+    auto* late = new TPanel(form.get());
+    late->SetParent(form->Column);
+    EXPECT_DOUBLE_EQ(PeerOf(late).look->frameWidth * 2.5, 3.0);
+}
+
 // Each line of a caption comes with its place: one line takes the room
 // inside the bevels; several form a block centred in the panel's height.
 TEST_F(PeerProtocolTest, CaptionLinesComeWithTheirPlaces) {
@@ -180,12 +203,15 @@ TEST_F(PeerProtocolTest, APictureIsToldItsBitmapScaleAndBackground) {
         int32_t width, height;
         double painted, shown;
         int32_t bitmapWidth;
+        bool oneToOne;
     };
     const Case cases[] = {
-        {"half the size", 1.0, 100, 50, 0.5, 1.0, 100},
-        {"a screen at 150 %", 1.5, 200, 100, 1.5, 1 / 1.5, 300},
-        {"half the size on a screen at 200 %", 2.0, 100, 50, 1.0, 0.5, 200},
-        {"a fifth of the size", 1.0, 40, 20, kLeastFigureScale, 0.2 / kLeastFigureScale, 70},
+        {"half the size", 1.0, 100, 50, 0.5, 1.0, 100, true},
+        {"a screen at 150 %", 1.5, 200, 100, 1.5, 1 / 1.5, 300, true},
+        {"a screen at 125 %", 1.25, 200, 100, 1.25, 1 / 1.25, 250, true},
+        {"half the size on a screen at 200 %", 2.0, 100, 50, 1.0, 0.5, 200, true},
+        {"a third of the size on a screen at 300 %", 3.0, 66, 33, 0.99, 0.33 / 0.99, 198, true},
+        {"a fifth of the size", 1.0, 40, 20, kLeastFigureScale, 0.2 / kLeastFigureScale, 70, false},
     };
     for (const Case& c : cases) {
         image->SetScreenScale(c.screen);
@@ -195,6 +221,9 @@ TEST_F(PeerProtocolTest, APictureIsToldItsBitmapScaleAndBackground) {
         EXPECT_EQ(image->Canvas().Bitmap().Width(), c.bitmapWidth) << c.name;
         EXPECT_EQ(PeerOf(image).bitmapSize.X, c.bitmapWidth) << c.name << ": told of the bitmap's new size";
         EXPECT_EQ(image->Canvas().Width(), 200) << c.name << ": the canvas keeps its own size";
+        // Every backend shows it by the model's rule, at its screen's scale.
+        EXPECT_EQ(ShownOneToOne(PeerOf(image).displayScale, c.screen), c.oneToOne) << c.name;
+        EXPECT_FALSE(ShownOneToOne(PeerOf(image).displayScale, c.screen * 1.01)) << c.name << ": a screen moved on";
     }
     form->Left->SetColor(clWhite);
     EXPECT_EQ(PeerOf(image).background, clWhite);
@@ -299,7 +328,7 @@ TEST_F(PeerProtocolTest, TheFormDescriptionSetsSteps) {
     std::string description = kTestFormDescription;
     const std::string at = "      Visible = False\n    end\n  end";
     description.replace(description.find(at), 0, "      SmallChange = 2\n      LargeChange = 16\n      PageSize = 8\n");
-    other.Load(description);
+    TFormLoader::Load(other, description);
     EXPECT_EQ(other.Scroll->SmallChange(), 2);
     EXPECT_EQ(other.Scroll->LargeChange(), 16);
     EXPECT_EQ(other.Scroll->PageSize(), 8);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -60,6 +61,26 @@ public:
         return press.isAccepted();
     }
 
+    // The widget painted as a screen of the form's scale paints it: into an
+    // image of that many device pixels per pixel.
+    TColor DevicePixelAt(const TControl& c, TPoint p) override {
+        auto it = deviceGrabs_.find(&c);
+        if (it == deviceGrabs_.end()) {
+            QWidget* widget = QtWidget(&c);
+            const double scale = form_.ScreenScale();
+            QImage image(QSize(static_cast<int>(std::ceil(widget->width() * scale)),
+                               static_cast<int>(std::ceil(widget->height() * scale))),
+                         QImage::Format_RGB32);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::black);
+            widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            it = deviceGrabs_.emplace(&c, image).first;
+        }
+        if (!it->second.rect().contains(p.X, p.Y)) return -1;
+        const QColor q = it->second.pixelColor(p.X, p.Y);
+        return static_cast<TColor>(q.red() | q.green() << 8 | q.blue() << 16);
+    }
+
 private:
     // Qt's key of each key the table presses.
     static int QtKey(Word key) {
@@ -86,7 +107,7 @@ private:
         return nullptr;
     }
     const TForm& form_;
-    std::map<const TControl*, QImage> grabs_;
+    std::map<const TControl*, QImage> grabs_, deviceGrabs_;
 };
 
 TEST(BackendContractTest, TheQtBackendShowsWhatTheModelSays) {
@@ -106,6 +127,22 @@ TEST(BackendContractTest, TheQtBackendShowsWhatTheModelSays) {
         const std::vector<TContractFailure> failures = CheckBackendContract(form, probe);
         EXPECT_TRUE(failures.empty()) << "at width " << width << ":\n" << ContractReport(failures);
     }
+}
+
+// The bevels at every scale of the table, as a screen of that scale paints
+// the widgets: the model tells the form its scale, as the window does.
+TEST(BackendContractTest, TheQtBackendDrawsBevelsAsWideAsTheModelSaysAtEveryScale) {
+    TTestForm form;
+    PrepareContractForm(form);
+    form.Show();
+    QApplication::processEvents();
+    for (const double scale : kContractScales) {
+        form.WindowScaleChanged(scale);
+        QtProbe probe(form);
+        const std::vector<TContractFailure> failures = CheckScaledContract(form, probe);
+        EXPECT_TRUE(failures.empty()) << "at scale " << scale << ":\n" << ContractReport(failures);
+    }
+    form.WindowScaleChanged(1.0);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class FormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         form = std::make_unique<TTestForm>();
-        form->Load(kTestFormDescription);
+        TFormLoader::Load(*form, kTestFormDescription);
     }
     void ShowAndSettle() {
         form->Show();
@@ -182,7 +182,7 @@ TEST_F(FormTest, ErrorInAHandlerIsShownAndTheProgramGoesOn) {
 // Windows line ends read as they are meant.
 TEST(FormDescription, ValuesReadAsMeant) {
     TTestForm form;
-    form.Load("// a comment\r\nobject F: TTestForm\r\n\r\n  Tag = -2147483648\r\n"
+    TFormLoader::Load(form, "// a comment\r\nobject F: TTestForm\r\n\r\n  Tag = -2147483648\r\n"
               "  object Go: TButton\r\n    Tag = 007\r\n    Anchors = [ akTop , , akRight, ]\r\n  end\r\nend\r\n");
     EXPECT_EQ(form.Tag, INT32_MIN);
     EXPECT_EQ(form.Go->Tag, 7);
@@ -217,7 +217,7 @@ TEST(FormDescription, MistakesAreReportedWithTheirLine) {
     for (const Case& c : cases) {
         TTestForm form;
         try {
-            form.Load(c.text);
+            TFormLoader::Load(form, c.text);
             ADD_FAILURE() << c.name << ": no error";
         } catch (const Exception& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();

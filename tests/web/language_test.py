@@ -74,8 +74,8 @@ def check_whole(caption, lines, where, failures):
 def check_figure_numbers(driver, failures):
     """Step 5, three coordinate systems: the page's accessibility tree
     gives the picture, named Figure, a description that says each system's
-    numbers, and a table of them, one row per system; a new step's title
-    was announced politely. The numbers are those of rectangle ABCD from
+    numbers, and a table of them, one row per system; a new step's
+    description was announced politely, whole. The numbers are those of rectangle ABCD from
     A (2, 5.7) and C (4, 1) in units of 1, 2 and 4."""
     def value(v):
         return ("%.4f" % v).rstrip("0").rstrip(".")
@@ -96,7 +96,7 @@ def check_figure_numbers(driver, failures):
     heard = driver.execute_script("""
         const live = document.querySelector('[aria-live=polite][data-part=figure-announcement]');
         return live ? live.textContent : null;""")
-    if heard != "Rectangle ABCD in three coordinate systems.":
+    if not said.startswith("Rectangle ABCD in three coordinate systems.") or heard != said:
         failures.append("step 5: the new figure was announced as %r" % heard)
 
 

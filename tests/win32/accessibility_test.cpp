@@ -44,7 +44,7 @@ TAccessible Ask(const TControl& control) {
 
 TEST(Win32AccessibilityTest, ControlsAreReadByTheirCaptionsAndHiddenBarsAreInvisible) {
     TTestForm form;
-    form.Load(kTestFormDescription);
+    TFormLoader::Load(form, kTestFormDescription);
     form.Top1->SetCaption("問題：\u3000長方形");
     form.Show();
 
@@ -54,6 +54,29 @@ TEST(Win32AccessibilityTest, ControlsAreReadByTheirCaptionsAndHiddenBarsAreInvis
     EXPECT_EQ(Ask(*form.Go).name, L"Go");
     EXPECT_NE(Ask(*form.Scroll).state & STATE_SYSTEM_INVISIBLE, 0);
     EXPECT_NE(Ask(*form.Bar).state & STATE_SYSTEM_INVISIBLE, 0);
+}
+
+// The roles reach the system together when the form is shown; a control
+// made after that (as the lesson makes its picture) gets its role as well.
+// Wine reads no role back, so the test looks at what a role brings that it
+// can see: a panel of text is a live region, which a screen reader reads
+// out when it changes.
+TEST(Win32AccessibilityTest, AControlMadeAfterTheWindowIsShownGetsItsRole) {
+    TTestForm form;
+    TFormLoader::Load(form, kTestFormDescription);
+    form.Show();
+    const auto live = [](const TControl& c) {
+        return GetPropW(static_cast<HWND>(Win32Window(&c)), L"mordune.live") != nullptr;
+    };
+    EXPECT_TRUE(live(*form.Top1)) << "a panel of text loaded before the window was shown";
+    auto* late = new TPanel(&form);
+    late->SetParent(form.Left);
+    late->SetCaption("後から");
+    EXPECT_TRUE(live(*late)) << "a panel of text made after the window was shown";
+    // Given children, it is a pane and no longer a piece of text.
+    auto* inside = new TPanel(&form);
+    inside->SetParent(late);
+    EXPECT_FALSE(live(*late));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -19,12 +20,14 @@
 
 namespace {
 
-// The test works at 96 dpi, where a model pixel is a device pixel.
+// The table works at 96 dpi, where a model pixel is a device pixel; the
+// cases at other scales read the device pixels themselves.
 class Win32Probe : public TBackendProbe {
 public:
     explicit Win32Probe(const TForm& form) : form_(form) {}
     ~Win32Probe() override {
         for (auto& [control, grab] : grabs_) DeleteObject(grab.bitmap);
+        for (auto& [control, grab] : printed_) DeleteObject(grab.bitmap);
     }
 
     bool Shown(const TControl& c) override { return IsWindowVisible(WindowOf(c)); }
@@ -100,6 +103,17 @@ public:
         return !reached_;
     }
 
+    // What the window paints of itself, in its device pixels, wherever it
+    // lies on the screen and without its children.
+    TColor DevicePixelAt(const TControl& c, TPoint p) override {
+        auto it = printed_.find(&c);
+        if (it == printed_.end()) it = printed_.emplace(&c, Print(c)).first;
+        const Grabbed& g = it->second;
+        if (p.X < 0 || p.Y < 0 || p.X >= g.width || p.Y >= g.height) return -1;
+        const uint32_t pixel = g.pixels[static_cast<size_t>(p.Y) * g.width + p.X];
+        return static_cast<TColor>((pixel >> 16 & 0xFF) | (pixel & 0xFF00) | (pixel & 0xFF) << 16);
+    }
+
 private:
     static LRESULT CALLBACK Watch(HWND window, UINT message, WPARAM w, LPARAM l) {
         if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) reached_ = true;
@@ -139,6 +153,26 @@ private:
         return g;
     }
 
+    static Grabbed Print(const TControl& c) {
+        HWND window = WindowOf(c);
+        RECT client{};
+        GetClientRect(window, &client);
+        Grabbed g;
+        g.width = client.right;
+        g.height = client.bottom;
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof info.bmiHeader, g.width, -g.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        HDC memory = CreateCompatibleDC(nullptr);
+        void* bits = nullptr;
+        g.bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ old = SelectObject(memory, g.bitmap);
+        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+        GdiFlush();
+        SelectObject(memory, old);
+        DeleteDC(memory);
+        g.pixels = static_cast<const uint32_t*>(bits);
+        return g;
+    }
     static const TControl* ControlOf(const TWinControl& parent, HWND window) {
         if (WindowOf(parent) == window) return &parent;
         for (const TControl* c : parent.Controls()) {
@@ -150,7 +184,7 @@ private:
     }
 
     const TForm& form_;
-    std::map<const TControl*, Grabbed> grabs_;
+    std::map<const TControl*, Grabbed> grabs_, printed_;
 };
 
 // Gives the form's window the client size width x height.
@@ -177,6 +211,33 @@ TEST(Win32BackendContractTest, TheWin32BackendShowsWhatTheModelSays) {
         const std::vector<TContractFailure> failures = CheckBackendContract(form, probe);
         EXPECT_TRUE(failures.empty()) << "at width " << width << ":\n" << ContractReport(failures);
     }
+}
+
+// The system moving the form's window to a screen of the given scale, where
+// it keeps its place.
+void MoveToScreenOfScale(const TForm& form, double scale) {
+    HWND window = WindowOf(form);
+    RECT r{};
+    GetWindowRect(window, &r);
+    const auto dpi = static_cast<WORD>(std::lround(96 * scale));
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&r));
+    ProcessMessages();
+}
+
+// The bevels on screens of every scale of the table.
+TEST(Win32BackendContractTest, TheWin32BackendDrawsBevelsAsWideAsTheModelSaysAtEveryScale) {
+    TTestForm form;
+    PrepareContractForm(form);
+    form.Show();
+    ProcessMessages();
+    for (const double scale : kContractScales) {
+        MoveToScreenOfScale(form, scale);
+        ASSERT_EQ(form.ScreenScale(), scale);
+        Win32Probe probe(form);
+        const std::vector<TContractFailure> failures = CheckScaledContract(form, probe);
+        EXPECT_TRUE(failures.empty()) << "at scale " << scale << ":\n" << ContractReport(failures);
+    }
+    MoveToScreenOfScale(form, 1.0);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 TEST(Win32FocusTest, HidingTheFocusedButtonGivesTheFocusToTheForm) {
     TTestForm form;
-    form.Load(kTestFormDescription);
+    TFormLoader::Load(form, kTestFormDescription);
     form.Show();
     form.Go->SetFocus();
     ASSERT_EQ(GetFocus(), WindowOf(*form.Go));
@@ -29,7 +29,7 @@ TEST(Win32FocusTest, HidingTheFocusedButtonGivesTheFocusToTheForm) {
 
 TEST(Win32FocusTest, WindowsAreTabStopsWhereTheModelSays) {
     TTestForm form;
-    form.Load(kTestFormDescription);
+    TFormLoader::Load(form, kTestFormDescription);
     form.Show();
     // Buttons and bars are tab stops unless the description says not
     // (Quit); panels are none.

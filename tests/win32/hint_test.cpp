@@ -48,7 +48,7 @@ using THints = std::vector<std::wstring>;
 
 TEST(Win32HintTest, AHintIsATooltipOnTheControlsWindow) {
     TTestForm form;
-    form.Load(kTestFormDescription);
+    TFormLoader::Load(form, kTestFormDescription);
     form.Bar->SetVisible(true);
     form.Show();
     EXPECT_EQ(HintsOf(*form.Bar), THints{});

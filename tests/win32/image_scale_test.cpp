@@ -41,7 +41,7 @@ constexpr int32_t kCanvasWidth = 240, kCanvasHeight = 120;
 class ScaledForm : public TTestForm {
 public:
     explicit ScaledForm(UINT dpi) : dpi_(dpi) {
-        Load(kTestFormDescription);
+        TFormLoader::Load(*this, kTestFormDescription);
         Left->SetColor(clGreen);
         Show();
         ProcessMessages();
@@ -183,6 +183,28 @@ TEST(Win32ImageScaleTest, APictureIsShownAtTheScaleItWasPaintedFor) {
                 }
         EXPECT_EQ(wrong, 0) << "of " << beyond << " pixels beyond the picture";
     }
+}
+
+// Each window keeps the scale of the screen it is on: a form moved to a
+// screen of another scale takes it, with its pictures and its controls'
+// places, and a form on another screen keeps its own.
+TEST(Win32ImageScaleTest, EachWindowKeepsTheScaleOfItsScreen) {
+    ScaledForm moved(192), staying(96);
+    TImage* movedImage = moved.AddImage();
+    TImage* stayingImage = staying.AddImage();
+    moved.MoveToItsScreen();
+    ProcessMessages();
+    EXPECT_EQ(movedImage->ScreenScale(), 2.0);
+    EXPECT_EQ(stayingImage->ScreenScale(), 1.0);
+    const auto deviceWidth = [](const TControl& c) {
+        RECT r{};
+        GetClientRect(WindowOf(c), &r);
+        return r.right;
+    };
+    EXPECT_EQ(deviceWidth(*movedImage), 2 * kCanvasWidth);
+    EXPECT_EQ(deviceWidth(*stayingImage), kCanvasWidth);
+    EXPECT_EQ(deviceWidth(*moved.Left), 2 * moved.Left->Width());
+    EXPECT_EQ(deviceWidth(*staying.Left), staying.Left->Width());
 }
 
 // A change of the bitmap repaints the device pixels that show it, rounded

@@ -41,7 +41,7 @@ void PrintTo(const TScrolled& s, std::ostream* out) {
 class ScrollingForm : public TTestForm {
 public:
     ScrollingForm() {
-        Load(kTestFormDescription);
+        TFormLoader::Load(*this, kTestFormDescription);
         Upright = new TScrollBar(this);
         Upright->SetKind(sbVertical);
         Upright->SetMin(-127);
