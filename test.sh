@@ -19,8 +19,13 @@ tools/build.sh
 tools/build-web.sh
 # The lesson for Windows, which the tests below run under Wine.
 tools/build-windows.sh
+# The tests run side by side, up to half the machine's cores and at most
+# eight; the Windows tests share one Wine prefix and take turns on it.
+jobs=$(( $(nproc 2>/dev/null || echo 2) / 2 ))
+[ "$jobs" -lt 1 ] && jobs=1
+[ "$jobs" -gt 8 ] && jobs=8
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure "$@"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" "$@"
 
 # The unit tests again, and the fuzz target's inputs, built by clang 16 with
 # AddressSanitizer and UndefinedBehaviorSanitizer in a folder of their own.
@@ -34,4 +39,4 @@ fi
 cmake -S . -B build-sanitize $first -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORDUNE_SANITIZE=ON >/dev/null
 cmake --build build-sanitize --target unit_tests --parallel "$(nproc 2>/dev/null || echo 2)"
 cd build-sanitize
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure "$@"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" "$@"
