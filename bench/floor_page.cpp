@@ -40,6 +40,10 @@ const char* const kGothicP = R"("ＭＳ Ｐゴシック", "MS PGothic", "Yu Goth
 const char* const kMinchoP = R"("ＭＳ Ｐ明朝", "MS PMincho", "Yu Mincho", IPAPMincho, serif)";
 const char* const kGothic = R"("ＭＳ ゴシック", "MS Gothic", IPAGothic, monospace)";
 
+// The face of the window, its panels and the picture's control, and the
+// captions' white.
+const char* const kFace = "rgb(240, 240, 240)";
+const char* const kWhite = "#fff";
 const char* const kRaised = "box-shadow: rgb(160, 160, 160) -1px -1px 0 0 inset, #fff 1px 1px 0 0 inset;";
 const char* const kFlat = "box-shadow: #fff -1px -1px 0 0 inset, #fff 1px 1px 0 0 inset;";
 const char* const kHidden = "position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); "
@@ -134,29 +138,27 @@ void PutOutline(int canvas, double scale) {
 int main() {
     const int width = floor_viewport_width(), height = floor_viewport_height();
     const double ratio = floor_device_pixel_ratio();
-    const TFace form{kGothicP, 12, false}, caption{kMinchoP, 24, false}, column{kGothic, 16, true};
+    const TFace formFace{kGothicP, 12, false}, captionFace{kMinchoP, 24, false}, columnFace{kGothic, 16, true};
 
-    const int window = floor_element(kBody, "div", "FormMain",
-                                     (Placed(TBox{0, 0, width, height}) + Styled(form) +
-                                      "overflow: hidden; background: rgb(240, 240, 240);")
-                                         .c_str());
+    const std::string windowStyle =
+        Placed(TBox{0, 0, width, height}) + Styled(formFace) + "overflow: hidden; background: " + kFace + ";";
+    const int window = floor_element(kBody, "div", "FormMain", windowStyle.c_str());
     floor_set_attribute(window, "role", "group");
     const int left = width - kColumn, inner = left - 2;
-    const int image = Panel(window, "PanelImage", TBox{0, 0, left, height}, form, "rgb(240, 240, 240)", kRaised,
-                            "center", "", true);
-    Panel(image, "PanelToi", TBox{1, 1, inner, kCaption}, caption, "#fff", kFlat, "flex-start",
+    const int image =
+        Panel(window, "PanelImage", TBox{0, 0, left, height}, formFace, kFace, kRaised, "center", "", true);
+    Panel(image, "PanelToi", TBox{1, 1, inner, kCaption}, captionFace, kWhite, kFlat, "flex-start",
           "問題：\u3000長方形ABHGと長方形EBCF、どちらの面積が大きいでしょうか？", false);
-    Panel(image, "PanelHint", TBox{1, 1 + kCaption, inner, kCaption}, caption, "#fff", kFlat, "flex-start", "",
+    Panel(image, "PanelHint", TBox{1, 1 + kCaption, inner, kCaption}, captionFace, kWhite, kFlat, "flex-start", "",
           false);
     const int below = 1 + 2 * kCaption;
-    Bar(image, "TrackBarUnit", TBox{1, below, 33, 343}, form, 1, 63, true);
-    Bar(image, "ScrollBarYoko", TBox{1, 409, 735, 17}, form, -127, 127, false);
-    Bar(image, "ScrollBarTate", TBox{719, below, 17, 343}, form, -127, 127, true);
+    Bar(image, "TrackBarUnit", TBox{1, below, 33, 343}, formFace, 1, 63, true);
+    Bar(image, "ScrollBarYoko", TBox{1, 409, 735, 17}, formFace, -127, 127, false);
+    Bar(image, "ScrollBarTate", TBox{719, below, 17, 343}, formFace, -127, 127, true);
 
     const TBox figure{1, below, inner, height - below - 1};
-    const int picture = floor_element(image, "div", "", (Placed(figure) + "overflow: hidden; background-color: "
-                                                                          "rgb(240, 240, 240);")
-                                                            .c_str());
+    const std::string pictureStyle = Placed(figure) + "overflow: hidden; background-color: " + kFace + ";";
+    const int picture = floor_element(image, "div", "", pictureStyle.c_str());
     floor_set_attribute(picture, "role", "img");
     floor_set_attribute(picture, "aria-label", "図");
     floor_set_attribute(picture, "aria-describedby", "figure-said");
@@ -169,12 +171,12 @@ int main() {
     floor_set_attribute(heard, "aria-live", "polite");
     floor_set_text(heard, "長方形ABCDと対角線BD、長方形ABHGとEBCF。");
 
-    const int main = Panel(window, "PanelMain", TBox{left, 0, kColumn, height}, column, "rgb(240, 240, 240)", kRaised,
-                           "center", "", true);
-    const int next = Button(main, "ButtonNext", TBox{24, 288, 75, 25}, column, "次へ", true);
-    const int close = Panel(main, "PanelClose", TBox{1, height - 51, kColumn - 2, 50}, column, "rgb(240, 240, 240)",
-                            "", "center", "", true);
-    Button(close, "ButtonClose", TBox{11, 1, 96, 30}, column, "終了", false);
+    const int panelMain =
+        Panel(window, "PanelMain", TBox{left, 0, kColumn, height}, columnFace, kFace, kRaised, "center", "", true);
+    const int next = Button(panelMain, "ButtonNext", TBox{24, 288, 75, 25}, columnFace, "次へ", true);
+    const int close = Panel(panelMain, "PanelClose", TBox{1, height - 51, kColumn - 2, 50}, columnFace, kFace, "",
+                            "center", "", true);
+    Button(close, "ButtonClose", TBox{11, 1, 96, 30}, columnFace, "終了", false);
     floor_focus(next);
 
     const int canvas = floor_canvas(picture, static_cast<int>(std::ceil(figure.width * ratio)),
