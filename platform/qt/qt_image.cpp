@@ -66,7 +66,6 @@ protected:
             painter.fillRect(area, background_);
             return;
         }
-        const QImage image = QtImageView(*bitmap_);
         if (OneToOne()) {
             // The canvas painted the bitmap at the screen's scale: it is
             // copied in device pixels, each bitmap pixel to one device
@@ -78,11 +77,13 @@ protected:
                 QRectF(area.x() * dpr, area.y() * dpr, area.width() * dpr, area.height() * dpr)
                     .toAlignedRect()
                     .adjusted(-1, -1, 1, 1);
-            const QRect copied = device & image.rect();
-            if (!copied.isEmpty()) painter.drawImage(copied.topLeft(), image, copied);
-            for (const QRect& r : QRegion(device) - QRegion(image.rect())) painter.fillRect(r, background_);
+            const QRect whole(0, 0, bitmap_->Width(), bitmap_->Height());
+            const QRect copied = device & whole;
+            if (!copied.isEmpty()) CopyRows(painter, copied);
+            for (const QRect& r : QRegion(device) - QRegion(whole)) painter.fillRect(r, background_);
             return;
         }
+        const QImage image = QtImageView(*bitmap_);
         // Smoothly scaled to the shown size, over the background: the
         // scaled picture's edges fall between pixels.
         painter.fillRect(area, background_);
@@ -100,6 +101,28 @@ protected:
 
 private:
     static TShiftState Shift(const QMouseEvent* e) { return ShiftFromQt(e->modifiers(), e->buttons()); }
+
+    // Copies the bitmap's rectangle one to one, a run of rows at a time: rows
+    // the canvas has painted as they are, rows it has not, which read as the
+    // bitmap's fill, as that colour. A new bitmap on a fine screen is mostly
+    // rows not yet painted, which then need not be written to be shown.
+    void CopyRows(QPainter& painter, const QRect& copied) const {
+        const QColor fill = QColor::fromRgb(static_cast<QRgb>(bitmap_->Fill()));
+        for (int top = copied.top(); top <= copied.bottom();) {
+            const bool taken = bitmap_->RowTaken(top);
+            int bottom = top + 1;
+            while (bottom <= copied.bottom() && bitmap_->RowTaken(bottom) == taken) ++bottom;
+            const QRect rows(copied.left(), top, copied.width(), bottom - top);
+            if (taken) {
+                const QImage run(reinterpret_cast<const uchar*>(bitmap_->Row(top)), bitmap_->Width(), bottom - top,
+                                 bitmap_->BytesPerLine(), QImage::Format_RGB32);
+                painter.drawImage(rows.topLeft(), run, rows.translated(0, -top));
+            } else {
+                painter.fillRect(rows, fill);
+            }
+            top = bottom;
+        }
+    }
 
     // Whether one bitmap pixel is one device pixel on the screen the widget
     // is on now.

@@ -1,8 +1,12 @@
 // Text on the canvas: point sizes, the text cell and its background, and
 // crisp glyphs in exactly the font colour.
+#include "font_faces.h"
 #include "graphics/raster_sketch.h"
+#include "qt_convert.h"
 
 #include <gtest/gtest.h>
+
+#include <QFontMetrics>
 
 #include <limits>
 #include <set>
@@ -65,6 +69,32 @@ TEST_F(CanvasText, MeasuresWithTheCurrentFont) {
         canvas_.Font.Size = points;
         EXPECT_GE(canvas_.TextHeight("a"), 0) << points;
         EXPECT_GE(canvas_.TextWidth("a"), 0) << points;
+    }
+}
+
+// Text is measured in the font the controls show it in and drawn crisp: the
+// measures must be the crisp glyphs' too, in every face the forms ask for,
+// or a canvas's text would reach beyond the cell it was measured for.
+TEST(CanvasTextMeasures, AreTheCrispGlyphsMeasures) {
+    const char* const texts[] = {
+        "Agx 12",
+        "\xE5\x95\x8F\xE9\xA1\x8C\xEF\xBC\x9A\xE3\x80\x80"
+        "ABHG",  // 問題：　ABHG
+        "Which rectangle is larger?",
+    };
+    for (const TFaceSubstitute& face : FaceSubstitutes()) {
+        for (int32_t pixels : {11, 12, 16, 24}) {
+            for (TFontStyles style : {TFontStyles(), TFontStyles(fsBold)}) {
+                TCanvas canvas(8, 8);
+                canvas.Font.Name = face.named;
+                canvas.Font.Pixels = pixels;
+                canvas.Font.Style = style;
+                const QFontMetrics crisp(ToQFont(canvas.Font, TTextSmoothing::Crisp));
+                SCOPED_TRACE(face.named + " " + std::to_string(pixels) + (style.Empty() ? "" : " bold"));
+                EXPECT_EQ(canvas.TextHeight("A"), crisp.height());
+                for (const char* text : texts) EXPECT_EQ(canvas.TextWidth(text), crisp.horizontalAdvance(text)) << text;
+            }
+        }
     }
 }
 
