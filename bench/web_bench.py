@@ -34,9 +34,11 @@ BM_SceneOnScreen). Goal: each scene within twice the desktop's time.
 Sizes: the .wasm after gzip (goal at most 1 MB) and the page in one file,
 mordune-offline.html (goal under 600 KB).
 
-Usage: web_bench.py WEB_DIR [SCENE_BENCH]
-WEB_DIR is the web build's app folder (build-web/app); the floor page is
-looked for in the bench folder beside it (cmake --build build-web --target
+Usage: web_bench.py WEB_DIR LESSON_STEPS_JSON [SCENE_BENCH]
+WEB_DIR is the web build's app folder (build-web/app); LESSON_STEPS_JSON the
+number of steps as the Linux build writes it from the script
+(build/tests/lesson_steps.json); the floor page is
+looked for in the bench folder beside it (tools/build-web.sh --target
 floor_page).
 """
 
@@ -152,41 +154,45 @@ def quartiles(values):
     return q[0], q[2]
 
 
-def step_times(driver, url):
-    """The median time of each scene as a click of 次へ takes it."""
+def step_times(driver, url, count):
+    """The median time of each of the `count` steps of a pass as a click of
+    次へ takes it."""
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                            {"width": 1600, "height": 1000, "deviceScaleFactor": 1, "mobile": False})
     driver.get(url)
     lesson_page.wait_for_scene(driver)
-    steps = {s: [] for s in range(12)}
+    steps = {s: [] for s in range(count)}
     for _ in range(15):
         times = driver.execute_script("""
             const next = [...document.querySelectorAll('button')].find(b => b.textContent === '次へ');
             const t = [];
-            for (let i = 0; i < 12; ++i) {
+            for (let i = 0; i < arguments[0]; ++i) {
                 const begin = performance.now();
                 next.click();
                 t.push(performance.now() - begin);
             }
-            return t;""")
-        # Clicks 1..12 show scenes 1..10, the closing text, then scene 0.
+            return t;""", count)
+        # A pass of clicks shows steps 1 onwards, the closing text, then
+        # step 0 again.
         for i, t in enumerate(times):
-            steps[(i + 1) % 12].append(t)
+            steps[(i + 1) % count].append(t)
     return {s: statistics.median(t) for s, t in steps.items()}
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    if len(sys.argv) not in (3, 4):
         print(__doc__)
         return 2
     web_dir = sys.argv[1]
-    desktop = desktop_times(sys.argv[2] if len(sys.argv) == 3 else None)
+    with open(sys.argv[2], encoding="utf-8") as f:
+        count = json.load(f)["steps"]
+    desktop = desktop_times(sys.argv[3] if len(sys.argv) == 4 else None)
     with open(os.path.join(web_dir, "mordune.wasm"), "rb") as f:
         wasm_gzip = len(gzip.compress(f.read(), 9))
     single_file = os.path.getsize(os.path.join(web_dir, "mordune-offline.html"))
     floor_dir = os.path.join(os.path.dirname(os.path.abspath(web_dir)), "bench")
     if not os.path.exists(os.path.join(floor_dir, FLOOR_PAGE)):
-        print("no %s in %s: cmake --build build-web --target floor_page" % (FLOOR_PAGE, floor_dir))
+        print("no %s in %s: tools/build-web.sh --target floor_page" % (FLOOR_PAGE, floor_dir))
         return 2
     servers = {"lesson": lesson_page.serve(web_dir), "floor": lesson_page.serve(floor_dir),
                "plain": lesson_page.serve(os.path.dirname(os.path.abspath(__file__)))}
@@ -195,7 +201,7 @@ def main():
     with tempfile.TemporaryDirectory() as profile:
         driver = lesson_page.browser(profile)
         try:
-            steps = step_times(driver, urls["lesson"])
+            steps = step_times(driver, urls["lesson"], count)
             starts = start_up(driver, urls)
         finally:
             driver.quit()
@@ -212,10 +218,10 @@ def main():
               % (ratio, slowdown, "fresh" if fresh else "over the same page", lesson, floor, plain,
                  lesson / floor, low, high, lesson / plain))
     print("scene   web ms   desktop ms   ratio")
-    for scene in range(12):
+    for scene in range(count):
         web = steps[scene]
         ref = desktop.get(scene)
-        print("%5s  %7.2f   %10s   %s" % (scene if scene < 11 else "end", web,
+        print("%5s  %7.2f   %10s   %s" % (scene if scene < count - 1 else "end", web,
                                           "%.2f" % ref if ref else "-",
                                           "x%.2f" % (web / ref) if ref else "-"))
     print(".wasm after gzip: %d bytes (goal at most 1 MB)" % wasm_gzip)
