@@ -17,6 +17,7 @@ tools/ensure-npm-package.sh build/npm scorm-again 3.4.3
 # The checkers the page is tested by, each in a folder of its own (npm
 # keeps in a folder only the package it last installed there).
 tools/ensure-npm-package.sh build/npm-axe axe-core 4.10.3
+tools/ensure-npm-package.sh build/npm-lighthouse lighthouse 12.2.3
 tools/build.sh
 # The lesson for the browser, which the web test below opens in Chromium.
 tools/build-web.sh
