@@ -30,7 +30,7 @@ from lesson_page import report
 # The page's files that travel compressed, with their types.
 COMPRESSED = [("mordune.html", "text/html"), ("mordune-offline.html", "text/html"),
               ("mordune.wasm", "application/wasm"), ("service-worker.js", "text/javascript"),
-              ("mordune.webmanifest", "application/manifest+json")]
+              ("mordune.ja.webmanifest", "application/manifest+json")]
 # ... and those that do not.
 WHOLE = [("icons/mordune-192.png", "image/png"), ("mordune-scorm12.zip", "application/zip")]
 # Accept-Encoding headers that do not take gzip (None: no header at all).
