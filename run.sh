@@ -8,17 +8,9 @@ if [ "$1" = "--web" ]; then
   shift
   tools/ensure-packages.sh cmake ninja-build python3 fonts-ipafont-gothic fonts-ipafont-mincho
   tools/build-web.sh
-  # A free port on this machine only; the address is printed.
-  exec python3 -c '
-import functools, http.server, sys
-handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-print("The lesson: http://127.0.0.1:%d/mordune.html (Ctrl+C ends)" % server.server_address[1], flush=True)
-try:
-    server.serve_forever()
-except KeyboardInterrupt:
-    pass
-' build-web/app
+  # A free port on this machine only, the files compressed as a school's
+  # server would send them; the address is printed.
+  exec python3 tools/serve-web.py build-web/app
 fi
 tools/ensure-packages.sh build-essential cmake ninja-build qt6-base-dev libstb-dev gettext python3 \
   fonts-ipafont-gothic fonts-ipafont-mincho

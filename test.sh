@@ -14,6 +14,10 @@ tools/ensure-packages.sh build-essential cmake ninja-build qt6-base-dev libstb-d
 # the build tree only (npm comes with the machine's Node.js, or from Debian).
 command -v npm >/dev/null 2>&1 || tools/ensure-packages.sh npm
 tools/ensure-npm-package.sh build/npm scorm-again 3.4.3
+# The checkers the page is tested by, each in a folder of its own (npm
+# keeps in a folder only the package it last installed there).
+tools/ensure-npm-package.sh build/npm-axe axe-core 4.10.3
+tools/ensure-npm-package.sh build/npm-lighthouse lighthouse 12.2.3
 tools/build.sh
 # The lesson for the browser, which the web test below opens in Chromium.
 tools/build-web.sh

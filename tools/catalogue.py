@@ -16,8 +16,14 @@ Each gives a language's text for every Japanese text of the program.
   catalogue.py translate PO TEXT
       prints a catalogue's translation of a Japanese text (the Windows
       installer's).
+  catalogue.py manifest MANIFEST OUTPUT CODE [PO]
+      writes the web page's app manifest in the language CODE: the
+      source language's MANIFEST with its lang set to CODE and, given the
+      language's catalogue PO, its name and description translated (both
+      must be) and its short name where the catalogue has one.
 """
 
+import json
 import os
 import re
 import sys
@@ -96,6 +102,25 @@ def write_english_sources(po_dir, out_dir, source, codes):
         f.write("".join(code + "\n" for code in languages))
 
 
+def write_manifest(source, output, code, po):
+    """The page's app manifest in one language, from the source
+    language's."""
+    with open(source, encoding="utf-8") as f:
+        manifest = json.load(f)
+    if po:
+        found = translations(po)
+        for key, required in (("name", True), ("description", True), ("short_name", False)):
+            text = found.get((None, manifest[key]))
+            if text:
+                manifest[key] = text
+            elif required:
+                raise SystemExit("no translation in %s for the manifest's %s %r" % (po, key, manifest[key]))
+    manifest["lang"] = code
+    with open(output, "w", encoding="utf-8") as f:
+        json.dump(manifest, f, ensure_ascii=False, indent=2)
+        f.write("\n")
+
+
 def main():
     if len(sys.argv) == 4 and sys.argv[1] == "translate":
         found = translations(sys.argv[2]).get((None, sys.argv[3]))
@@ -103,6 +128,9 @@ def main():
             print("no translation in %s for %r" % (sys.argv[2], sys.argv[3]), file=sys.stderr)
             return 1
         print(found)
+        return 0
+    if len(sys.argv) in (5, 6) and sys.argv[1] == "manifest":
+        write_manifest(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5] if len(sys.argv) == 6 else None)
         return 0
     if len(sys.argv) >= 5 and sys.argv[1] == "desktop":
         write_english_sources(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:])

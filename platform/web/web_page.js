@@ -208,7 +208,13 @@ mergeInto(LibraryManager.library, {
     for (var i = 0; i < browser.length; i++) tags.push(String(browser[i]).replace(/,/g, ''));
     stringToUTF8(tags.join(','), out, size);
   },
-  web_set_language: function (code) { document.documentElement.lang = UTF8ToString(code); },
+  // The page's language, and its manifest in that language, where it has
+  // one (the served page: the single file has none).
+  web_set_language: function (code) {
+    var language = UTF8ToString(code), manifest = document.querySelector('link[rel=manifest]');
+    document.documentElement.lang = language;
+    if (manifest) manifest.setAttribute('href', 'mordune.' + language + '.webmanifest');
+  },
   web_viewport_width: function () { return window.innerWidth; },
   web_viewport_height: function () { return window.innerHeight; },
   web_device_pixel_ratio: function () { return window.devicePixelRatio || 1; },

@@ -37,11 +37,15 @@ mergeInto(LibraryManager.library, {
       return peer;
     },
 
-    // The form's window: the whole viewport.
+    // The form's window: the whole viewport. It lies in the page's main
+    // landmark, one for the page, so that all the lesson shows and says,
+    // seen or for screen readers only, lies in a landmark.
     form: function (id) {
       var peer = peerKinds.base(id, 'div', 'block');
       peer.el.style.overflow = 'hidden';
-      document.body.appendChild(peer.el);
+      var main = document.querySelector('body > main');
+      if (!main) main = document.body.appendChild(document.createElement('main'));
+      main.appendChild(peer.el);
       peer.setText = function (text) { document.title = text; };
       peer.setColor = function (color) { peer.el.style.background = color; };
       return peer;

@@ -4,8 +4,13 @@
 The served page (a copy of the web build's folder, served on 127.0.0.1) is
 played through one pass once; its panels' texts and surface pixels at every
 step are the reference of what follows:
-- its manifest holds what an installed app needs, with icons of the sizes it
-  names, and Chromium finds the page installable;
+- its manifest, one in each language of the table
+  (mordune.<code>.webmanifest), holds what an installed app needs, with
+  icons of the sizes it names, in that language: its lang and dir, and
+  its name and description those of po/<code>.po for the Japanese
+  manifest's; the page played in each language (?lang=) links that
+  language's, which Chromium reads without errors, and finds the page
+  installable;
 - a new version of the page, served while the old one is kept, is shown not
   at once but at the next start, and the older version's files are dropped;
 - with the network switched off and the server stopped, the page loads
@@ -16,7 +21,9 @@ step are the reference of what follows:
   file:// with the network switched off, fetches nothing and plays every
   step with the same pixels, and ends and starts again the same way.
 
-Usage: offline_test.py WEB_DIR SOURCE_DIR CMAKE OUT_DIR
+Usage: offline_test.py WEB_DIR SOURCE_DIR CMAKE OUT_DIR LANGUAGES
+  LANGUAGES: the table's codes, the source language first, separated by
+  commas (ja,en,...)
 """
 
 import json
@@ -35,14 +42,21 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import catalogue  # noqa: E402
+
 SINGLE_FILE = "mordune-offline.html"
 # The single file's size that it must stay within.
 SINGLE_FILE_LIMIT = 600 * 1024
 ENDED_TEXT = "学習は終わりました。"
 CACHE_PREFIX = "mordune-"
-# The page's own files that the service worker keeps.
-KEPT_FILES = ["mordune.html", "mordune.wasm", "mordune.webmanifest", "icons/mordune-192.png",
-              "icons/mordune-512.png"]
+
+
+def kept_files(codes):
+    """The page's own files that the service worker keeps: the manifest
+    in every language among them."""
+    return (["mordune.html", "mordune.wasm"] + ["mordune.%s.webmanifest" % code for code in codes]
+            + ["icons/mordune-192.png", "icons/mordune-512.png"])
 
 
 def play(driver, where, want, failures, reference=None):
@@ -93,30 +107,52 @@ def end_and_start_again(driver, where, want, reference, press, out_dir, failures
         failures.append("%s: もう一度 (%s) started at %r, not at step 0" % (where, press, texts))
 
 
-def check_manifest(driver, page_dir, failures):
-    """The manifest's fields and icons, and Chromium's word on installing."""
-    manifest = json.load(open(os.path.join(page_dir, "mordune.webmanifest"), encoding="utf-8"))
-    want = {"lang": "ja", "display": "standalone", "start_url": "mordune.html"}
-    for key, value in want.items():
-        if manifest.get(key) != value:
-            failures.append("manifest %s: %r, expected %r" % (key, manifest.get(key), value))
-    for key in ("name", "short_name"):
-        if not manifest.get(key):
-            failures.append("manifest: no %s" % key)
-    sizes = sorted(icon.get("sizes") for icon in manifest.get("icons", []))
-    if sizes != ["192x192", "512x512"]:
-        failures.append("manifest icons: %r" % sizes)
-    for icon in manifest.get("icons", []):
-        image = Image.open(os.path.join(page_dir, icon["src"]))
-        if "%dx%d" % image.size != icon["sizes"] or image.format != "PNG" or icon.get("type") != "image/png":
-            failures.append("icon %s: %s %s, the manifest says %s %s" % (icon["src"], image.format, image.size,
-                                                                      icon.get("type"), icon["sizes"]))
-    parsed = driver.execute_cdp_cmd("Page.getAppManifest", {})
-    if parsed.get("errors") or not parsed.get("url", "").endswith("/mordune.webmanifest"):
-        failures.append("Chromium read the manifest %r with errors %r" % (parsed.get("url"), parsed.get("errors")))
-    errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}).get("installabilityErrors")
-    if errors:
-        failures.append("Chromium does not offer to install the page: %r" % errors)
+def manifest_texts(source_dir, codes):
+    """{code: (name, description)} as each language's manifest must say
+    them: the Japanese manifest's in the source language (the first),
+    their translations in po/<code>.po in every other."""
+    source = json.load(open(os.path.join(source_dir, "platform", "web", "mordune.webmanifest"), encoding="utf-8"))
+    texts = {codes[0]: (source["name"], source["description"])}
+    for code in codes[1:]:
+        found = catalogue.translations(os.path.join(source_dir, "po", code + ".po"))
+        texts[code] = tuple(found.get((None, source[key])) for key in ("name", "description"))
+    return texts
+
+
+def check_manifest(driver, url, page_dir, source_dir, codes, failures):
+    """Each language's manifest: its fields and icons, the page in that
+    language linking it, and Chromium's word on installing."""
+    texts = manifest_texts(source_dir, codes)
+    for code in codes:
+        name = "mordune.%s.webmanifest" % code
+        manifest = json.load(open(os.path.join(page_dir, name), encoding="utf-8"))
+        want = {"lang": code, "dir": "ltr", "display": "standalone", "start_url": "mordune.html",
+                "name": texts[code][0], "description": texts[code][1]}
+        for key, value in want.items():
+            if not value or manifest.get(key) != value:
+                failures.append("%s %s: %r, expected %r" % (name, key, manifest.get(key), value))
+        if not manifest.get("short_name"):
+            failures.append("%s: no short_name" % name)
+        if code != codes[0] and texts[code][0] == texts[codes[0]][0]:
+            failures.append("%s: the name is the source language's" % name)
+        sizes = sorted(icon.get("sizes") for icon in manifest.get("icons", []))
+        if sizes != ["192x192", "512x512"]:
+            failures.append("%s icons: %r" % (name, sizes))
+        for icon in manifest.get("icons", []):
+            image = Image.open(os.path.join(page_dir, icon["src"]))
+            if "%dx%d" % image.size != icon["sizes"] or image.format != "PNG" or icon.get("type") != "image/png":
+                failures.append("icon %s: %s %s, the manifest says %s %s" % (icon["src"], image.format, image.size,
+                                                                          icon.get("type"), icon["sizes"]))
+        driver.get(url + "?lang=" + code)
+        wait_for_scene(driver)
+        parsed = driver.execute_cdp_cmd("Page.getAppManifest", {})
+        read = json.loads(parsed.get("data") or "{}")
+        if parsed.get("errors") or not parsed.get("url", "").endswith("/" + name) or read.get("lang") != code:
+            failures.append("the page in %s: Chromium read the manifest %r (lang %r) with errors %r"
+                            % (code, parsed.get("url"), read.get("lang"), parsed.get("errors")))
+        errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}).get("installabilityErrors")
+        if errors:
+            failures.append("the page in %s: Chromium does not offer to install it: %r" % (code, errors))
 
 
 def worker_caches(driver):
@@ -163,7 +199,7 @@ def check_new_version(driver, url, page_dir, source_dir, cmake, failures):
         failures.append("the next start did not show the new version")
 
 
-def check_served(page_dir, source_dir, cmake, profile, want, out_dir, failures):
+def check_served(page_dir, source_dir, cmake, codes, profile, want, out_dir, failures):
     # Whatever the page needs offline must come from its service worker,
     # never from the browser's HTTP cache.
     server = serve(page_dir, http_cache=False)
@@ -179,9 +215,9 @@ def check_served(page_dir, source_dir, cmake, profile, want, out_dir, failures):
             const done = arguments[arguments.length - 1];
             caches.open(arguments[0]).then(c => c.keys()).then(r => done(r.map(q => new URL(q.url).pathname)));""",
                                            names[0] if names else "")
-        if sorted(kept) != sorted("/" + f for f in KEPT_FILES):
+        if sorted(kept) != sorted("/" + f for f in kept_files(codes)):
             failures.append("the service worker keeps %r in %r" % (kept, names))
-        check_manifest(driver, page_dir, failures)
+        check_manifest(driver, url, page_dir, source_dir, codes, failures)
         check_new_version(driver, url, page_dir, source_dir, cmake, failures)
 
         driver.set_network_conditions(offline=True, latency=0, download_throughput=0, upload_throughput=0)
@@ -230,10 +266,11 @@ def check_single_file(web_dir, folder, profile, want, reference, out_dir, failur
 
 
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         print(__doc__)
         return 2
-    web_dir, source_dir, cmake, out_dir = sys.argv[1:]
+    web_dir, source_dir, cmake, out_dir, languages = sys.argv[1:]
+    codes = [code for code in languages.split(",") if code]
     os.makedirs(out_dir, exist_ok=True)
     texts = lesson_texts(os.path.join(source_dir, "lesson", "lesson_texts.h"))
     want = [tuple(texts.get(name, "") for name in step) for step in STEP_TEXTS]
@@ -241,8 +278,8 @@ def main():
     with tempfile.TemporaryDirectory(prefix="mordune-offline-") as scratch:
         page_dir = os.path.join(scratch, "served")
         shutil.copytree(web_dir, page_dir)
-        reference = check_served(page_dir, source_dir, cmake, os.path.join(scratch, "profile-served"), want,
-                                 out_dir, failures)
+        reference = check_served(page_dir, source_dir, cmake, codes, os.path.join(scratch, "profile-served"),
+                                 want, out_dir, failures)
         folder = os.path.join(scratch, "stick")
         os.mkdir(folder)
         check_single_file(web_dir, folder, os.path.join(scratch, "profile-file"), want, reference, out_dir,
