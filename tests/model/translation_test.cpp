@@ -27,6 +27,7 @@ TEST(Language, TagsNameTheLanguagesTheProgramSpeaks) {
         {"en_GB.UTF-8@euro", "en"},        {"EN", "en"},          {"En-gb", "en"},   {"en@quot", "en"},
         {"fr-FR", ""},   {"C", ""},        {"C.UTF-8", ""},       {"POSIX", ""},     {"", ""},
         {"eng", ""},     {"jav", ""},      {"-en", ""},           {"en.UTF-8", "en"}, {"e", ""},
+        {"pt", "pt"},    {"pt-BR", "pt"},  {"pt_BR.UTF-8", "pt"}, {"pt-PT", "pt"},   {"por", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(CodeOfTag(c.tag), c.code) << c.tag;
 }
@@ -44,6 +45,7 @@ TEST(Language, TheFirstPreferredLanguageSpokenWinsAndTheSourceLanguageIsTheDefau
         {{"fr", "en", "ja"}, "en"},
         {{"ja-JP", "en-US"}, "ja"},
         {{"", "POSIX", "en_US.UTF-8"}, "en"},
+        {{"pt-BR", "en", "ja"}, "pt"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChooseLanguage(c.preferred).code, c.chosen) << ::testing::PrintToString(c.preferred);
