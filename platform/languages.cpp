@@ -58,6 +58,18 @@ const std::vector<TLanguage>& Table() {
             .faces = JapaneseFaces(),
             .debianFontPackages = "fonts-ipafont-gothic fonts-ipafont-mincho",
         },
+        {
+            .code = "fil",
+            .tags = {"fil", "tl"},
+            .ownName = "Filipino",
+            .englishName = "Filipino",
+            .sentenceJoin = " ",
+            .decimalMark = ".",
+            .locale = "fil_PH",
+            .windowsLanguageId = 0x0464,
+            .faces = JapaneseFaces(),
+            .debianFontPackages = "fonts-ipafont-gothic fonts-ipafont-mincho",
+        },
     };
     return rows;
 }

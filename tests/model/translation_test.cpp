@@ -28,6 +28,8 @@ TEST(Language, TagsNameTheLanguagesTheProgramSpeaks) {
         {"fr-FR", ""},   {"C", ""},        {"C.UTF-8", ""},       {"POSIX", ""},     {"", ""},
         {"eng", ""},     {"jav", ""},      {"-en", ""},           {"en.UTF-8", "en"}, {"e", ""},
         {"pt", "pt"},    {"pt-BR", "pt"},  {"pt_BR.UTF-8", "pt"}, {"pt-PT", "pt"},   {"por", ""},
+        {"fil", "fil"},  {"fil-PH", "fil"}, {"fil_PH.UTF-8", "fil"}, {"tl", "fil"}, {"tl_PH.UTF-8", "fil"},
+        {"fi", ""},      {"f", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(CodeOfTag(c.tag), c.code) << c.tag;
 }
