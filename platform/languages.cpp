@@ -70,6 +70,18 @@ const std::vector<TLanguage>& Table() {
             .faces = JapaneseFaces(),
             .debianFontPackages = "fonts-ipafont-gothic fonts-ipafont-mincho",
         },
+        {
+            .code = "es",
+            .tags = {"es"},
+            .ownName = "Español",
+            .englishName = "Spanish",
+            .sentenceJoin = " ",
+            .decimalMark = ",",
+            .locale = "es_MX",
+            .windowsLanguageId = 0x080A,
+            .faces = JapaneseFaces(),
+            .debianFontPackages = "fonts-ipafont-gothic fonts-ipafont-mincho",
+        },
     };
     return rows;
 }

@@ -29,7 +29,8 @@ TEST(Language, TagsNameTheLanguagesTheProgramSpeaks) {
         {"eng", ""},     {"jav", ""},      {"-en", ""},           {"en.UTF-8", "en"}, {"e", ""},
         {"pt", "pt"},    {"pt-BR", "pt"},  {"pt_BR.UTF-8", "pt"}, {"pt-PT", "pt"},   {"por", ""},
         {"fil", "fil"},  {"fil-PH", "fil"}, {"fil_PH.UTF-8", "fil"}, {"tl", "fil"}, {"tl_PH.UTF-8", "fil"},
-        {"fi", ""},      {"f", ""},
+        {"fi", ""},      {"f", ""},        {"es", "es"},          {"es-419", "es"},  {"es_MX.UTF-8", "es"},
+        {"es-ES", "es"}, {"ES-pe", "es"},  {"est", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(CodeOfTag(c.tag), c.code) << c.tag;
 }
@@ -48,6 +49,8 @@ TEST(Language, TheFirstPreferredLanguageSpokenWinsAndTheSourceLanguageIsTheDefau
         {{"ja-JP", "en-US"}, "ja"},
         {{"", "POSIX", "en_US.UTF-8"}, "en"},
         {{"pt-BR", "en", "ja"}, "pt"},
+        {{"de-DE", "es-419", "pt-BR"}, "es"},
+        {{"tl", "es"}, "fil"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChooseLanguage(c.preferred).code, c.chosen) << ::testing::PrintToString(c.preferred);
