@@ -5,8 +5,9 @@
 
 namespace {
 
-// The faces of Japanese texts, which the English texts share: proportional
-// gothic, proportional mincho and fixed-pitch gothic.
+// The faces of Japanese texts, which the texts of the languages written in
+// Latin letters share (the faces hold every letter of their catalogues):
+// proportional gothic, proportional mincho and fixed-pitch gothic.
 std::vector<TFaceSubstitute> JapaneseFaces() {
     return {
         {"ＭＳ Ｐゴシック", {"ＭＳ Ｐゴシック", "MS PGothic", "Yu Gothic", "Meiryo", "IPAPGothic"}, gfSansSerif},
@@ -42,6 +43,42 @@ const std::vector<TLanguage>& Table() {
             .decimalMark = ".",
             .locale = "en_US",
             .windowsLanguageId = 0x0409,
+            .faces = JapaneseFaces(),
+            .debianFontPackages = "fonts-ipafont-gothic fonts-ipafont-mincho",
+        },
+        {
+            .code = "pt",
+            .tags = {"pt-BR", "pt"},
+            .ownName = "Português (Brasil)",
+            .englishName = "Brazilian Portuguese",
+            .sentenceJoin = " ",
+            .decimalMark = ",",
+            .locale = "pt_BR",
+            .windowsLanguageId = 0x0416,
+            .faces = JapaneseFaces(),
+            .debianFontPackages = "fonts-ipafont-gothic fonts-ipafont-mincho",
+        },
+        {
+            .code = "fil",
+            .tags = {"fil", "tl"},
+            .ownName = "Filipino",
+            .englishName = "Filipino",
+            .sentenceJoin = " ",
+            .decimalMark = ".",
+            .locale = "fil_PH",
+            .windowsLanguageId = 0x0464,
+            .faces = JapaneseFaces(),
+            .debianFontPackages = "fonts-ipafont-gothic fonts-ipafont-mincho",
+        },
+        {
+            .code = "es",
+            .tags = {"es"},
+            .ownName = "Español",
+            .englishName = "Spanish",
+            .sentenceJoin = " ",
+            .decimalMark = ",",
+            .locale = "es_MX",
+            .windowsLanguageId = 0x080A,
             .faces = JapaneseFaces(),
             .debianFontPackages = "fonts-ipafont-gothic fonts-ipafont-mincho",
         },

@@ -185,7 +185,7 @@ mergeInto(LibraryManager.library, {
   // says so and offers to start again from the first step, by loading the
   // page anew (kept by the service worker, this works offline too).
   web_close__deps: ['$page'],
-  web_close: function (line, againText, title) {
+  web_close: function (line, againText, title, languages) {
     page.focusNext = null;
     var ended = document.createElement('main');
     ended.id = 'ended';
@@ -194,7 +194,25 @@ mergeInto(LibraryManager.library, {
     var again = document.createElement('button');
     again.textContent = UTF8ToString(againText);
     again.addEventListener('click', function () { location.reload(); });
-    ended.append(text, again);
+    // Beside it, each language by its own name: a link to this page with
+    // ?lang= set (and the rest of the address kept), which starts the
+    // lesson again in it.
+    var list = document.createElement('ul');
+    list.id = 'languages';
+    UTF8ToString(languages).split('\x1e').forEach(function (row) {
+      var parts = row.split('\x1f');
+      var query = new URLSearchParams(location.search);
+      query.set('lang', parts[0]);
+      var link = document.createElement('a');
+      link.href = '?' + query.toString();
+      link.lang = link.hreflang = parts[0];
+      link.textContent = parts[1];
+      if (parts[0] === document.documentElement.lang) link.setAttribute('aria-current', 'page');
+      var item = document.createElement('li');
+      item.append(link);
+      list.append(item);
+    });
+    ended.append(text, again, list);
     document.body.replaceChildren(ended);
     document.title = UTF8ToString(title);
     again.focus();

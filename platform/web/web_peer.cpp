@@ -63,8 +63,13 @@ void NameWebElements() {
 void EndWebPage() {
     if (gEnded) return;
     gEnded = true;
+    // Every language of the table, so that a pupil who cannot change the
+    // system's language starts again in another one.
+    std::string languages;
+    for (const TLanguage& language : Languages())
+        languages += (languages.empty() ? "" : "\x1e") + language.code + '\x1f' + language.ownName;
     web_close(Translate("学習は終わりました。").c_str(), Translate("もう一度").c_str(),
-              Translate("page title", "終了").c_str());
+              Translate("page title", "終了").c_str(), languages.c_str());
 }
 
 bool WebPageEnded() { return gEnded; }

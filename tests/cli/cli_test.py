@@ -12,12 +12,22 @@ Usage: cli_test.py PATH/TO/mordune VERSION
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
+
+# The table of languages, whose every row --lang and its error name.
+TABLE = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "platform", "languages.cpp"),
+             encoding="utf-8").read()
+LANGUAGES = list(zip(re.findall(r'\n *\.code = "([^"]*)"', TABLE), re.findall(r'\n *\.englishName = "([^"]*)"', TABLE)))
+# "ja|en|...", and "ja (Japanese), en (English) or ..." as the error says it.
+LANGUAGE_CODES = "|".join(code for code, _ in LANGUAGES)
+NAMED = ["%s (%s)" % row for row in LANGUAGES]
+LANGUAGE_NAMES = ", ".join(NAMED[:-1]) + " or " + NAMED[-1]
 
 
 def free_x_display():
@@ -48,7 +58,7 @@ def main():
         return text.startswith("Usage: mordune") and all(
             option in text for option in ("-h, --help", "-V, --version", "--export-steps DIR",
                                           "--export-steps=DIR", "--export-pdf FILE", "--export-pdf=FILE",
-                                          "--scale S", "--scale=S", "--lang ja|en"))
+                                          "--scale S", "--scale=S", "--lang " + LANGUAGE_CODES))
 
     def usage_error(line):
         return lambda err: err == "mordune: %s\n" % line + usage
@@ -104,19 +114,24 @@ def main():
          usage_error("--scale needs a number from 1 to 4, not '%s'" % number))
         for number in ("0", "5", "-1", "0.99", "4.01", "abc", "2x", "1e0", "+2", "nan", "inf", " 2")
     ] + [
-        # Languages other than ja and en, and a missing or doubled --lang.
+        # Languages the lesson does not speak, codes not written as the
+        # table writes them, and a missing or doubled --lang.
         ("language %r" % lang, ["--lang", lang], {}, 2, lambda out: out == "",
-         usage_error("--lang needs ja (Japanese) or en (English), not '%s'" % lang))
-        for lang in ("fr", "EN", "en-US", "japanese", "")
+         usage_error("--lang needs %s, not '%s'" % (LANGUAGE_NAMES, lang)))
+        for lang in ("fr", "EN", "en-US", "japanese", "", "pt-BR", "tl", "spa")
     ] + [
         ("language= empty", ["--lang="], {}, 2, lambda out: out == "",
-         usage_error("--lang needs ja (Japanese) or en (English), not ''")),
+         usage_error("--lang needs %s, not ''" % LANGUAGE_NAMES)),
         ("the language twice", ["--lang", "en", "--lang=ja"], {}, 2, lambda out: out == "",
          usage_error("--lang is given twice '--lang=ja'")),
         ("the language with a wrong scale", ["--lang", "en", "--scale", "9", "--export-steps", "out"], {}, 2,
          lambda out: out == "", usage_error("--scale needs a number from 1 to 4, not '9'")),
         # A language asked for still needs a display for the lesson.
         ("English without a display", ["--lang", "en"], {}, 1, lambda out: out == "", cannot_open_display),
+    ] + [
+        ("--lang=%s without a display" % code, ["--lang=" + code], {}, 1, lambda out: out == "", cannot_open_display)
+        for code, _ in LANGUAGES
+    ] + [
         ("no display set", [], {}, 1, lambda out: out == "", cannot_open_display),
         ("no X server on DISPLAY", [], {"DISPLAY": free_x_display()}, 1, lambda out: out == "",
          lambda err: cannot_open_display(err) and "could not connect to display :" in err),

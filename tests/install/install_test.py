@@ -10,6 +10,7 @@ groff's warnings for the manual page.
 Usage: install_test.py CMAKE BUILD_DIR SCRATCH VERSION SOURCE_DIR
 """
 
+import glob
 import os
 import shutil
 import sys
@@ -36,6 +37,20 @@ SCREENSHOT_URL = "https://screenshots.invalid/mordune/"
 TITLE = "「Kelvaro」プログラムのための予備知識"
 
 
+def translated(source_dir, text):
+    """{code: the text in that language} for every catalogue po/<code>.po but
+    English's (the installed files' untranslated language) and Japanese,
+    as written."""
+    sys.path.insert(0, os.path.join(source_dir, "tools"))
+    import catalogue
+    found = {"ja": text}
+    for po in glob.glob(os.path.join(source_dir, "po", "*.po")):
+        code = os.path.basename(po)[:-3]
+        if code != "en":
+            found[code] = catalogue.translations(po).get((None, text))
+    return found
+
+
 def check_binary(prefix, version):
     binary = os.path.join(prefix, BINARY)
     # No display: --version must not open one.
@@ -45,7 +60,7 @@ def check_binary(prefix, version):
     return []
 
 
-def check_desktop_entry(prefix):
+def check_desktop_entry(prefix, source_dir):
     failures = []
     entry = desktop_entry(prefix)
     if entry.get("Exec", "").split()[:1] != [os.path.basename(BINARY)]:
@@ -56,9 +71,11 @@ def check_desktop_entry(prefix):
     if entry.get("StartupWMClass") != WINDOW_CLASS:
         failures.append("StartupWMClass=%s, but the window class is %s"
                         % (entry.get("StartupWMClass"), WINDOW_CLASS))
-    # In English, the untranslated text, and in Japanese from the catalogue.
-    for key, want in (("Name", "Groundwork for the Kelvaro program"), ("Name[ja]", TITLE),
-                      ("GenericName[ja]", "図形の学習"), ("Keywords[ja]", "図形;幾何;長方形;対角線;面積;単位;")):
+    # In English, the untranslated text, and in every other language from its catalogue.
+    wanted = [("Name", "Groundwork for the Kelvaro program")]
+    for key, text in (("Name", TITLE), ("GenericName", "図形の学習"), ("Keywords", "図形;幾何;長方形;対角線;面積;単位;")):
+        wanted += [("%s[%s]" % (key, code), want) for code, want in sorted(translated(source_dir, text).items())]
+    for key, want in wanted:
         if entry.get(key) != want:
             failures.append("%s=%s, expected %s" % (key, entry.get(key), want))
     rc, out = run(["desktop-file-validate", os.path.join(prefix, DESKTOP_ENTRY)])
@@ -102,7 +119,7 @@ def check_metainfo(prefix, version, cmake, source_dir, scratch):
     root = ET.parse(os.path.join(prefix, METAINFO)).getroot()
     lang = "{http://www.w3.org/XML/1998/namespace}lang"
     names = {e.get(lang): e.text for e in root.findall("name")}
-    if names != {None: "Groundwork for the Kelvaro program", "ja": TITLE}:
+    if names != {None: "Groundwork for the Kelvaro program", **translated(source_dir, TITLE)}:
         failures.append("the metainfo's names are %s" % names)
     japanese = [e for e in root.iter() if e.get(lang) == "ja"]
     if len(japanese) < 8:
@@ -172,7 +189,7 @@ def main():
         print("FAIL: not installed: " + ", ".join(missing))
         return 1
 
-    failures = (check_binary(prefix, version) + check_desktop_entry(prefix) + check_icons(prefix)
+    failures = (check_binary(prefix, version) + check_desktop_entry(prefix, source_dir) + check_icons(prefix)
                 + check_metainfo(prefix, version, cmake, source_dir, scratch)
                 + check_man_page(prefix))
     if failures:

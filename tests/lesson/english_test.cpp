@@ -1,6 +1,7 @@
-// The lesson in English: every text it shows has its English, and the whole
-// lesson plays in English with every caption whole, in the maximised window,
-// on a 1024 x 768 projector and on a phone held upright.
+// The lesson in English: every text it shows has its English; and the whole
+// lesson plays in English, and in every other language of the table, with
+// every caption whole and every button's caption within its button, in the
+// maximised window, on a 1024 x 768 projector and on a phone held upright.
 #include "lesson_fixture.h"
 #include "lesson_language.h"
 #include "lesson_steps.h"
@@ -15,6 +16,8 @@
 #include <QAccessibleInterface>
 #include <QWidget>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,15 +63,16 @@ protected:
         UseLessonLanguage(&SourceLanguage());
     }
 
-    // The caption is set whole: its lines, with the spaces at their breaks,
-    // give back the caption; each line fits the room it is drawn in, in a
-    // legible size; and no line breaks inside a word.
-    static void ExpectWhole(const TPanel& panel, const std::string& where) {
+    // The caption is one of the lesson's texts in its language, set whole:
+    // its lines, with the spaces at their breaks, give back the caption;
+    // each line fits the room it is drawn in, in a legible size; and no line
+    // breaks inside a word.
+    static void ExpectWhole(const TPanel& panel, const std::set<std::string>& texts, const std::string& where) {
         const TCaptionLayout& layout = panel.CaptionLayout();
         const std::string& caption = panel.Caption();
         SCOPED_TRACE(where + ": " + caption);
-        EXPECT_FALSE(HasJapanese(caption));
         if (caption.empty()) return;
+        EXPECT_TRUE(texts.contains(caption)) << "not a text of the lesson in its language";
         ASSERT_EQ(layout.places.size(), layout.lines.size());
         // The caption read along the lines: a break drops the spaces there
         // (at least one: a break inside a word would drop none).
@@ -102,28 +106,46 @@ TEST_F(EnglishLessonTest, EveryTextOfTheLessonHasItsEnglish) {
     EXPECT_EQ(form->ButtonClose->Caption(), "Quit");
 }
 
-TEST_F(EnglishLessonTest, TheWholeLessonPlaysInEnglishWithEveryCaptionWhole) {
+// A button's caption is drawn inside its frame and the focus rectangle
+// within it, which take this many pixels on each side.
+constexpr int32_t kButtonFrame = 4;
+
+TEST_F(EnglishLessonTest, TheWholeLessonPlaysInEveryLanguageWithEveryCaptionWhole) {
     struct Screen {
         const char* name;
         int width, height;  // 0: maximised on the 1600 x 1000 screen
     } screens[] = {{"maximised", 0, 0}, {"1024 x 768", 1024, 768}, {"phone upright", 390, 844}};
-    for (const Screen& s : screens) {
-        Reopen();
-        if (s.width) {
-            form->SetWindowState(wsNormal);
-            Settle();
-            QtWidget(form)->resize(s.width, s.height);
-            Settle();
-        }
-        for (int step = 0; step < kStepsPerPass; ++step) {
-            const std::string where = std::string(s.name) + ", step " + std::to_string(step);
-            ExpectWhole(*form->PanelToi, where);
-            ExpectWhole(*form->PanelHint, where);
-            const QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(QtWidget(form->Image()));
-            EXPECT_EQ(figure->text(QAccessible::Name).toStdString(), "Figure") << where;
-            EXPECT_FALSE(HasJapanese(figure->text(QAccessible::Description).toStdString())) << where;
-            ClickNext();
-            Settle();
+    for (const TLanguage& language : Languages()) {
+        if (language == SourceLanguage()) continue;
+        UseLessonLanguage(&language);
+        std::set<std::string> texts;
+        for (const std::string& text : LessonTexts()) texts.insert(Translate(text));
+        for (const Screen& s : screens) {
+            Reopen();
+            if (s.width) {
+                form->SetWindowState(wsNormal);
+                Settle();
+                QtWidget(form)->resize(s.width, s.height);
+                Settle();
+            }
+            for (int step = 0; step < kStepsPerPass; ++step) {
+                const std::string where = language.code + ", " + s.name + ", step " + std::to_string(step);
+                ExpectWhole(*form->PanelToi, texts, where);
+                ExpectWhole(*form->PanelHint, texts, where);
+                for (const TButton* button : {form->ButtonNext, form->ButtonClose})
+                    EXPECT_LE(TextRasterizer().Width(button->EffectiveFont(), button->Caption()),
+                              button->Width() - 2 * kButtonFrame)
+                        << where << ": " << button->Caption();
+                const QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(QtWidget(form->Image()));
+                EXPECT_EQ(figure->text(QAccessible::Name).toStdString(), Translate(texts::kFigureName)) << where;
+                // The closing step keeps the last scene's figure.
+                const TScene& scene = kScenes[std::min(step, kClosingStep - 1)];
+                EXPECT_NE(figure->text(QAccessible::Description).toStdString().find(Translate(scene.FigureDescription)),
+                          std::string::npos)
+                    << where;
+                ClickNext();
+                Settle();
+            }
         }
     }
 }

@@ -1,7 +1,7 @@
 // What screen readers hear of each step's figure: its title, what is drawn,
 // and the figure's numbers, every one of them equal to what the geometry of
-// the scene gives, in Japanese and in English, read through the toolkit's
-// accessibility interface.
+// the scene gives, in each language of the patterns below, with its decimal
+// mark, read through the toolkit's accessibility interface.
 #include "lesson_fixture.h"
 #include "lesson_language.h"
 #include "lesson_steps.h"
@@ -69,21 +69,45 @@ TFacts Expected(int scene) {
     return {};
 }
 
+// How each language says a coordinate system's numbers: the sentence of a
+// system (its unit, then the list of its measures) and a measure in that
+// list (its name, then its value), each number written with the language's
+// decimal mark. (The texts are UTF-8 bytes: a sentence runs to its first
+// full stop, which in the languages of Latin letters is followed by a space
+// or the end.)
+struct TNumberPatterns {
+    const char* code;
+    const char* system;
+    const char* measure;
+};
+constexpr TNumberPatterns kNumberPatterns[] = {
+    {"ja", R"(１目盛りが([0-9.]+)の座標系で、(.*?)。)", R"((?:辺|線分|長方形)([A-Z]+)の(?:長さ|面積)は([0-9.]+))"},
+    {"en", R"(In the coordinate system with a unit of ([0-9.]+), (.*?)\.(?: |$))",
+     R"(the (?:length of side|length of segment|area of rectangle) ([A-Z]+) is ([0-9.]+))"},
+    {"pt", R"(No sistema de coordenadas em que a unidade é ([0-9]+(?:,[0-9]+)?), (.*?)\.(?: |$))",
+     R"((?:o comprimento do lado|o comprimento do segmento|a área do retângulo) ([A-Z]+) é ([0-9]+(?:,[0-9]+)?))"},
+    {"fil", R"(Sa coordinate system na may yunit na ([0-9.]+), (.*?)\.(?: |$))",
+     R"((?:ang haba ng gilid na|ang haba ng segment na|ang area ng parihabang) ([A-Z]+) ay ([0-9.]+))"},
+    {"es", R"(En el sistema de coordenadas en que la unidad es ([0-9]+(?:,[0-9]+)?), (.*?)\.(?: |$))",
+     R"((?:la longitud del lado|la longitud del segmento|el área del rectángulo) ([A-Z]+) es ([0-9]+(?:,[0-9]+)?))"},
+};
+
+// A number as the patterns read it, with either decimal mark.
+double Number(std::string text) {
+    for (char& c : text)
+        if (c == ',') c = '.';
+    return std::stod(text);
+}
+
 // The numbers a description gives, read with the patterns of its language.
-TFacts Read(const std::string& text, const TLanguage& language) {
+TFacts Read(const std::string& text, const TNumberPatterns& patterns) {
     TFacts facts;
-    // (The texts are UTF-8 bytes: a sentence runs to its first full stop,
-    // which in English is followed by a space or the end.)
-    const std::regex system(language.code == "en" ? R"(In the coordinate system with a unit of ([0-9.]+), (.*?)\.(?: |$))"
-                                                           : R"(１目盛りが([0-9.]+)の座標系で、(.*?)。)");
-    const std::regex measure(language.code == "en"
-                                 ? R"(the (?:length of side|length of segment|area of rectangle) ([A-Z]+) is ([0-9.]+))"
-                                 : R"((?:辺|線分|長方形)([A-Z]+)の(?:長さ|面積)は([0-9.]+))");
+    const std::regex system(patterns.system), measure(patterns.measure);
     for (std::sregex_iterator s(text.begin(), text.end(), system), end; s != end; ++s) {
-        const double unit = std::stod((*s)[1]);
+        const double unit = Number((*s)[1]);
         const std::string list = (*s)[2];
         for (std::sregex_iterator m(list.begin(), list.end(), measure); m != end; ++m)
-            facts.emplace_back(unit, (*m)[1], std::stod((*m)[2]));
+            facts.emplace_back(unit, (*m)[1], Number((*m)[2]));
     }
     return facts;
 }
@@ -95,9 +119,9 @@ protected:
     }
 };
 
-TEST_F(FigureDescriptionTest, EveryNumberEqualsTheGeometryInBothLanguages) {
-    for (const char* code : {"ja", "en"}) {
-        const TLanguage& language = UseLessonLanguage(FindLanguage(code));
+TEST_F(FigureDescriptionTest, EveryNumberEqualsTheGeometryInEveryLanguage) {
+    for (const TNumberPatterns& patterns : kNumberPatterns) {
+        const TLanguage& language = UseLessonLanguage(FindLanguage(patterns.code));
         Reopen();
         for (int scene = 0; scene < kClosingStep; ++scene) {
             if (scene) ClickNext();
@@ -106,7 +130,7 @@ TEST_F(FigureDescriptionTest, EveryNumberEqualsTheGeometryInBothLanguages) {
             EXPECT_EQ(text.rfind(Translate(kScenes[scene].FigureTitle), 0), 0u) << "the title first";
             EXPECT_LT(Translate(kScenes[scene].FigureTitle).size(), 125u);
             EXPECT_NE(text.find(Translate(kScenes[scene].FigureDescription)), std::string::npos);
-            const TFacts want = Expected(scene), got = Read(text, language);
+            const TFacts want = Expected(scene), got = Read(text, patterns);
             ASSERT_EQ(got.size(), want.size());
             for (std::size_t i = 0; i < want.size(); ++i) {
                 EXPECT_EQ(std::get<0>(got[i]), std::get<0>(want[i])) << i;

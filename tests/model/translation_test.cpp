@@ -27,6 +27,10 @@ TEST(Language, TagsNameTheLanguagesTheProgramSpeaks) {
         {"en_GB.UTF-8@euro", "en"},        {"EN", "en"},          {"En-gb", "en"},   {"en@quot", "en"},
         {"fr-FR", ""},   {"C", ""},        {"C.UTF-8", ""},       {"POSIX", ""},     {"", ""},
         {"eng", ""},     {"jav", ""},      {"-en", ""},           {"en.UTF-8", "en"}, {"e", ""},
+        {"pt", "pt"},    {"pt-BR", "pt"},  {"pt_BR.UTF-8", "pt"}, {"pt-PT", "pt"},   {"por", ""},
+        {"fil", "fil"},  {"fil-PH", "fil"}, {"fil_PH.UTF-8", "fil"}, {"tl", "fil"}, {"tl_PH.UTF-8", "fil"},
+        {"fi", ""},      {"f", ""},        {"es", "es"},          {"es-419", "es"},  {"es_MX.UTF-8", "es"},
+        {"es-ES", "es"}, {"ES-pe", "es"},  {"est", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(CodeOfTag(c.tag), c.code) << c.tag;
 }
@@ -44,6 +48,9 @@ TEST(Language, TheFirstPreferredLanguageSpokenWinsAndTheSourceLanguageIsTheDefau
         {{"fr", "en", "ja"}, "en"},
         {{"ja-JP", "en-US"}, "ja"},
         {{"", "POSIX", "en_US.UTF-8"}, "en"},
+        {{"pt-BR", "en", "ja"}, "pt"},
+        {{"de-DE", "es-419", "pt-BR"}, "es"},
+        {{"tl", "es"}, "fil"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChooseLanguage(c.preferred).code, c.chosen) << ::testing::PrintToString(c.preferred);

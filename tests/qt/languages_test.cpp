@@ -56,7 +56,7 @@ TEST(QtLanguages, TheEnvironmentNamesThePreferredLanguagesAsGettextReadsIt) {
          {"fr", "en_GB", "ja", "de_DE.UTF-8"}, "en"},
         {"LANGUAGE ignored in the C locale", {{"LANG", "C.UTF-8"}, {"LANGUAGE", "en"}}, {"C.UTF-8"},
          "ja"},
-        {"another language only", {{"LANG", "pt_BR.UTF-8"}}, {"pt_BR.UTF-8"}, "ja"},
+        {"another language only", {{"LANG", "de_DE.UTF-8"}}, {"de_DE.UTF-8"}, "ja"},
     };
     for (const Case& c : cases) {
         const Environment environment(c.environment);

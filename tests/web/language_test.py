@@ -2,22 +2,25 @@
 """The page in English beside Japanese, in headless Chromium.
 
 Which language the page speaks: the browser's languages in order (the first
-that the lesson speaks), unless the address asks with ?lang=ja or ?lang=en;
-any other ?lang= is ignored, and a browser in neither language gets Japanese.
+that the lesson speaks, Portuguese, Filipino and Spanish by any of their
+tags), unless the address asks with ?lang= and one of the lesson's codes;
+any other ?lang= is ignored, and a browser in none of them gets Japanese.
 The page's own language (the html element's lang) follows.
 
-The whole lesson in English, at 1600 x 1000, on a 1024 x 768 projector and on
-a phone of 390 x 844 at device pixel ratio 3: the title, the buttons and each
-step's panel texts are po/en.po's English of the Japanese; every caption is
-whole, each of its lines fits its place and no line breaks inside a word;
-the figure is described in English, at step 5 with each coordinate
-system's numbers in its description and in a table of the accessibility
-tree, its title announced politely; and after "Quit" the page's last words
-and its button are English too.
+The whole lesson in English, and in every other language of po/, at
+1600 x 1000, on a 1024 x 768 projector and on a phone of 390 x 844 at device
+pixel ratio 3: the buttons and each step's panel texts are the catalogue's
+text of the Japanese; every caption is whole, each of its lines fits its
+place and no line breaks inside a word; the figure is not described in
+Japanese, and in English at step 5 with each coordinate system's numbers in
+its description and in a table of the accessibility tree, its title
+announced politely; and after "終了" in that language the page's last
+words, its button and its title are the language's too.
 
 Usage: language_test.py WEB_DIR SOURCE_DIR
 """
 
+import glob
 import os
 import re
 import sys
@@ -33,7 +36,8 @@ from lesson_steps import english_catalogue  # noqa: E402
 # Accept-Language, the address's query, and the language the page speaks.
 CHOICES = [("ja", "", "ja"), ("en-GB,en", "", "en"), ("fr,en,ja", "", "en"), ("de,fr", "", "ja"),
            ("ja", "?lang=en", "en"), ("en-US", "?lang=ja", "ja"), ("en-US", "?lang=xx", "en"),
-           ("ja", "?lang=EN", "ja")]
+           ("ja", "?lang=EN", "ja"), ("pt-BR,pt", "", "pt"), ("pt-PT", "", "pt"), ("tl", "", "fil"),
+           ("es-419,es", "", "es"), ("de,es-MX", "", "es"), ("ja", "?lang=fil", "fil"), ("pt-BR", "?lang=es", "es")]
 # name, viewport width and height, device pixel ratio, touch
 SCREENS = [("1600x1000", 1600, 1000, 1, False), ("1024x768", 1024, 768, 1, False), ("390x844@3", 390, 844, 3, True)]
 
@@ -106,8 +110,6 @@ def main():
         return 2
     web_dir, source_dir = sys.argv[1:]
     texts = lesson_texts(os.path.join(source_dir, "lesson", "lesson_texts.h"))
-    english = english_catalogue(os.path.join(source_dir, "po", "en.po"))
-    in_english = {name: english[(None, text)] for name, text in texts.items()}
     failures = []
     server = serve(web_dir)
     url = "http://127.0.0.1:%d/mordune.html" % server.server_address[1]
@@ -121,60 +123,71 @@ def main():
                     lang, title = driver.execute_script("return [document.documentElement.lang, document.title]")
                     question = panel_texts(driver)[0]
                     where = "browser %s, address %r" % (accept, query or "plain")
-                    want_texts = in_english if want == "en" else texts
+                    translated = ({} if want == "ja" else
+                                  english_catalogue(os.path.join(source_dir, "po", want + ".po")))
                     got = (lang, title, question)
-                    expected = (want, english[(None, "「Kelvaro」プログラムのための予備知識")] if want == "en"
-                                else "「Kelvaro」プログラムのための予備知識", want_texts["kProblem1"])
+                    expected = (want, translated.get((None, "「Kelvaro」プログラムのための予備知識"),
+                                                     "「Kelvaro」プログラムのための予備知識"),
+                                translated.get((None, texts["kProblem1"]), texts["kProblem1"]))
                     if got != expected:
                         failures.append("%s: the page speaks %r, expected %r" % (where, got, expected))
                 finally:
                     driver.quit()
 
-        for name, width, height, ratio, touch in SCREENS:
-            with tempfile.TemporaryDirectory(prefix="mordune-lang-") as profile:
-                driver = browser(profile, "en-US,en")
-                try:
-                    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                           {"width": width, "height": height, "deviceScaleFactor": ratio,
-                                            "mobile": touch})
-                    driver.get(url)
-                    driver.implicitly_wait(5)
-                    wait_for_scene(driver)
-                    next_button = driver.find_element(By.XPATH, "//button[text()='Next']")
-                    panels = [driver.find_element(By.CSS_SELECTOR, "[data-name=%s]" % n)
-                              for n in ("PanelToi", "PanelHint")]
-                    for step, names in enumerate(STEP_TEXTS):
-                        if step:
-                            next_button.click()
-                        where = "%s step %d" % (name, step)
-                        want = tuple(in_english[n] if n else "" for n in names)
-                        spoken = panel_texts(driver)
-                        if spoken != want:
-                            failures.append("%s: the panels say %r, expected %r" % (where, spoken, want))
-                            continue
-                        for caption, lines in zip(spoken, driver.execute_script(LINES, *panels)):
-                            check_whole(caption, lines, where, failures)
-                        if step == 5 and name == "1600x1000":
-                            check_figure_numbers(driver, failures)
-                        description = driver.execute_script(
-                            "return document.querySelector('[data-kind=image]').getAttribute('aria-description')"
-                            " || document.querySelector('[data-kind=image]').getAttribute('aria-label') || ''")
-                        if re.search(r"[\u3040-\u30ff\u4e00-\u9fff]", description or ""):
-                            failures.append("%s: the figure is described in Japanese: %r" % (where, description))
-                    driver.find_element(By.XPATH, "//button[text()='Quit']").click()
-                    ended = driver.execute_script("""
-                        const main = document.getElementById('ended');
-                        return main ? [main.querySelector('p').textContent, main.querySelector('button').textContent,
-                                       document.title] : null;""")
-                    want_end = [english[(None, "学習は終わりました。")], english[(None, "もう一度")],
-                                english[("page title", "終了")]]
-                    if ended != want_end:
-                        failures.append("%s: after Quit the page shows %r, expected %r" % (name, ended, want_end))
-                finally:
-                    driver.quit()
+        # Every language but Japanese, English first, each chosen as its
+        # pupils would: English by the browser, the others by the address.
+        codes = ["en"] + sorted(os.path.basename(p)[:-3] for p in glob.glob(os.path.join(source_dir, "po", "*.po"))
+                                if not p.endswith(os.sep + "en.po"))
+        for code in codes:
+            catalogue = english_catalogue(os.path.join(source_dir, "po", code + ".po"))
+            in_language = {name: catalogue[(None, text)] for name, text in texts.items()}
+            for name, width, height, ratio, touch in SCREENS:
+                with tempfile.TemporaryDirectory(prefix="mordune-lang-") as profile:
+                    driver = browser(profile, "en-US,en")
+                    try:
+                        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                               {"width": width, "height": height, "deviceScaleFactor": ratio,
+                                                "mobile": touch})
+                        driver.get(url if code == "en" else url + "?lang=" + code)
+                        driver.implicitly_wait(5)
+                        wait_for_scene(driver)
+                        next_button = driver.find_element(By.XPATH, "//button[text()='%s']" % catalogue[(None, "次へ")])
+                        panels = [driver.find_element(By.CSS_SELECTOR, "[data-name=%s]" % n)
+                                  for n in ("PanelToi", "PanelHint")]
+                        for step, names in enumerate(STEP_TEXTS):
+                            if step:
+                                next_button.click()
+                            where = "%s %s step %d" % (code, name, step)
+                            want = tuple(in_language[n] if n else "" for n in names)
+                            spoken = panel_texts(driver)
+                            if spoken != want:
+                                failures.append("%s: the panels say %r, expected %r" % (where, spoken, want))
+                                continue
+                            for caption, lines in zip(spoken, driver.execute_script(LINES, *panels)):
+                                check_whole(caption, lines, where, failures)
+                            if step == 5 and name == "1600x1000" and code == "en":
+                                check_figure_numbers(driver, failures)
+                            description = driver.execute_script(
+                                "return document.querySelector('[data-kind=image]').getAttribute('aria-description')"
+                                " || document.querySelector('[data-kind=image]').getAttribute('aria-label') || ''")
+                            # Japanese is told by its kana, which every description of it holds.
+                            if not description or re.search(r"[\u3040-\u30ff]", description):
+                                failures.append("%s: the figure is described in Japanese: %r" % (where, description))
+                        driver.find_element(By.XPATH, "//button[text()='%s']" % catalogue[(None, "終了")]).click()
+                        ended = driver.execute_script("""
+                            const main = document.getElementById('ended');
+                            return main ? [main.querySelector('p').textContent, main.querySelector('button').textContent,
+                                           document.title] : null;""")
+                        want_end = [catalogue[(None, "学習は終わりました。")], catalogue[(None, "もう一度")],
+                                    catalogue[("page title", "終了")]]
+                        if ended != want_end:
+                            failures.append("%s %s: after %s the page shows %r, expected %r"
+                                            % (code, name, catalogue[(None, "終了")], ended, want_end))
+                    finally:
+                        driver.quit()
     finally:
         server.shutdown()
-    return report("the page in English", failures)
+    return report("the page in every language", failures)
 
 
 if __name__ == "__main__":

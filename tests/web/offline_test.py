@@ -15,8 +15,11 @@ step are the reference of what follows:
   at once but at the next start, and the older version's files are dropped;
 - with the network switched off and the server stopped, the page loads
   again and plays every step with the same pixels;
-- "終了" leaves the ended message and "もう一度" only; resizing the page then
-  brings nothing of the lesson back; "もう一度" starts again at step 0;
+- "終了" leaves the ended message, "もう一度" and beside it a link for each
+  language of the table (platform/languages.cpp), by its own name; resizing
+  the page then brings nothing of the lesson back; "もう一度" starts again at
+  step 0, and so does a language's link, in that language (the served page
+  in Portuguese, the single file in Filipino);
 - the single file (mordune-offline.html), alone in a folder and opened from
   file:// with the network switched off, fetches nothing and plays every
   step with the same pixels, and ends and starts again the same way.
@@ -28,6 +31,7 @@ Usage: offline_test.py WEB_DIR SOURCE_DIR CMAKE OUT_DIR LANGUAGES
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -78,15 +82,28 @@ def play(driver, where, want, failures, reference=None):
     return shown
 
 
-def end_and_start_again(driver, where, want, reference, press, out_dir, failures):
-    """終了, then the ended page: its message and one button, focused; a
-    resize brings nothing of the lesson back. Then もう一度, by `press` (a
-    click, or Enter on the focused button): the lesson's step 0."""
+def languages(source_dir):
+    """[(code, its own name)] of every row of the table of languages."""
+    table = open(os.path.join(source_dir, "platform", "languages.cpp"), encoding="utf-8").read()
+    return list(zip(re.findall(r'\n *\.code = "([^"]*)"', table), re.findall(r'\n *\.ownName = "([^"]*)"', table)))
+
+
+def end_and_start_again(driver, where, want, reference, press, language, source_dir, out_dir, failures):
+    """終了, then the ended page: its message, one button, focused, and the
+    links of the languages; a resize brings nothing of the lesson back.
+    Then もう一度, by `press` (a click, or Enter on the focused button): the
+    lesson's step 0. Then 終了 again and the link of `language`: step 0 in
+    that language, with the same picture."""
     driver.find_element(By.XPATH, "//button[text()='終了']").click()
     driver.save_screenshot(os.path.join(out_dir, "ended-%s.png" % where))
-    ended = """return [document.body.innerText.split('\\n').filter(Boolean), [...document.querySelectorAll('button')].map(b => b.textContent),
-                       document.activeElement.textContent, document.querySelectorAll('[data-peer], canvas').length]"""
-    want_ended = [[ENDED_TEXT, "もう一度"], ["もう一度"], "もう一度", 0]
+    ended = """return [document.body.innerText.replace(/\\s/g, ''), [...document.querySelectorAll('button')].map(b => b.textContent),
+                       document.activeElement.textContent, document.querySelectorAll('[data-peer], canvas').length,
+                       [...document.querySelectorAll('a')].map(a => [a.textContent, a.lang, new URL(a.href).searchParams.get('lang'),
+                                                                     a.getAttribute('aria-current')])]"""
+    rows = languages(source_dir)
+    links = [[name, code, code, "page" if code == "ja" else None] for code, name in rows]
+    want_ended = [re.sub(r"\s", "", ENDED_TEXT + "もう一度" + "".join(name for _, name in rows)), ["もう一度"], "もう一度", 0,
+                  links]
     got = driver.execute_script(ended)
     if got != want_ended:
         failures.append("%s: after 終了 the page shows %r, expected %r" % (where, got, want_ended))
@@ -105,6 +122,21 @@ def end_and_start_again(driver, where, want, reference, press, out_dir, failures
     texts, pixels = panel_texts(driver), surface_bitmap(driver)[0]
     if texts != want[0] or pixels.tobytes() != reference[0][1].tobytes():
         failures.append("%s: もう一度 (%s) started at %r, not at step 0" % (where, press, texts))
+    own_name = dict(rows)[language]
+    translated = catalogue.translations(os.path.join(source_dir, "po", language + ".po"))
+    want_texts = tuple(translated[(None, text)] if text else "" for text in want[0])
+    driver.find_element(By.XPATH, "//button[text()='終了']").click()
+    driver.find_element(By.XPATH, "//a[text()='%s']" % own_name).click()
+    for _ in range(100):
+        if driver.execute_script("return document.documentElement.lang") == language:
+            break
+        time.sleep(0.1)
+    wait_for_scene(driver)
+    lang, texts, pixels = (driver.execute_script("return document.documentElement.lang"), panel_texts(driver),
+                           surface_bitmap(driver)[0])
+    driver.save_screenshot(os.path.join(out_dir, "again-%s-%s.png" % (language, where)))
+    if (lang, texts) != (language, want_texts) or pixels.tobytes() != reference[0][1].tobytes():
+        failures.append("%s: %s started at %r in %r, not at step 0 in %s" % (where, own_name, texts, lang, language))
 
 
 def manifest_texts(source_dir, codes):
@@ -232,7 +264,7 @@ def check_served(page_dir, source_dir, cmake, codes, profile, want, out_dir, fai
             return reference
         driver.save_screenshot(os.path.join(out_dir, "offline-served.png"))
         play(driver, "served page offline", want, failures, reference)
-        end_and_start_again(driver, "served-offline", want, reference, "click", out_dir, failures)
+        end_and_start_again(driver, "served-offline", want, reference, "click", "pt", source_dir, out_dir, failures)
         return reference
     finally:
         driver.quit()
@@ -240,7 +272,7 @@ def check_served(page_dir, source_dir, cmake, codes, profile, want, out_dir, fai
             server.shutdown()
 
 
-def check_single_file(web_dir, folder, profile, want, reference, out_dir, failures):
+def check_single_file(web_dir, source_dir, folder, profile, want, reference, out_dir, failures):
     """The single file alone in a folder, opened from file:// with no
     network."""
     path = os.path.join(folder, SINGLE_FILE)
@@ -260,7 +292,7 @@ def check_single_file(web_dir, folder, profile, want, reference, out_dir, failur
             !!document.querySelector('link[rel=manifest]')]""")
         if asked[0] or asked[1]:
             failures.append("the single file asked for %r, manifest linked: %r" % (asked[0], asked[1]))
-        end_and_start_again(driver, "single-file", want, reference, "Enter", out_dir, failures)
+        end_and_start_again(driver, "single-file", want, reference, "Enter", "fil", source_dir, out_dir, failures)
     finally:
         driver.quit()
 
@@ -282,7 +314,7 @@ def main():
                                  want, out_dir, failures)
         folder = os.path.join(scratch, "stick")
         os.mkdir(folder)
-        check_single_file(web_dir, folder, os.path.join(scratch, "profile-file"), want, reference, out_dir,
+        check_single_file(web_dir, source_dir, folder, os.path.join(scratch, "profile-file"), want, reference, out_dir,
                           failures)
     return report("web offline", failures)
 

@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 """mordune.exe on an English Windows (the prefix's own display language,
-US English), under Wine: the lesson speaks English by itself. The window's
-title, the buttons, the figure's name and every step's panel texts are
-po/en.po's English, played with Enter from the first step to the closing
-text, and a click on Quit ends the program.
+US English), under Wine: the lesson speaks English by itself, and every
+other language of po/ when asked with --lang. The window's title, the
+buttons, the figure's name and every step's panel texts are the catalogue's
+text of the Japanese, played with Enter from the first step to the closing
+text, and a click on the quit button ends the program.
 
 Usage: wine_english_test.py PREFIX MORDUNE_EXE WINDOW_LIST_EXE SOURCE_DIR OUT_DIR
 """
 
+import glob
 import os
 import subprocess
 import sys
@@ -19,49 +21,63 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from lesson_steps import english_catalogue  # noqa: E402
 
 
+def play(prefix, exe, window_list, source_dir, out_dir, code, failures):
+    """One pass in the language `code`, chosen by the system for English
+    and by --lang for the others, and Quit."""
+    translated = english_catalogue(os.path.join(source_dir, "po", code + ".po"))
+    texts = {name: translated[(None, text)]
+             for name, text in lesson_texts(os.path.join(source_dir, "lesson", "lesson_texts.h")).items()}
+    lesson = None
+    try:
+        lesson = Lesson(os.path.abspath(prefix), exe, window_list, out_dir, japanese=False,
+                        args=() if code == "en" else ("--lang", code))
+        form = None
+        for step, names in enumerate(STEP_TEXTS):
+            if step:
+                lesson.xdotool("key", "Return")
+            form, img = wait_for_step(lesson, tuple(texts.get(n, "") for n in names), "%s step %d" % (code, step))
+            if step in (0, 6, 10):
+                img.save(os.path.join(out_dir, "%s-step%02d.png" % (code, step)))
+        expect = [("title", form["text"], translated[(None, "「Kelvaro」プログラムのための予備知識")]),
+                  ("focus", form["focus"], translated[(None, "次へ")]),
+                  ("the surface's name", (child(form, "MorduneImage") or {}).get("text"), translated[(None, "図")])]
+        for name, got, want in expect:
+            if got != want:
+                failures.append("%s: %s: %r, expected %r" % (code, name, got, want))
+        quit_caption = translated[(None, "終了")]
+        quit_button = child(form, "Button", quit_caption)
+        if not quit_button:
+            raise WineError("no button %s: %r" % (quit_caption, [c["text"] for c in form["children"]
+                                                                 if c["class"] == "Button"]))
+        x0, y0 = form["client"][:2]
+        r = quit_button["rect"]
+        lesson.xdotool("mousemove", str(x0 + (r[0] + r[2]) // 2), str(y0 + (r[1] + r[3]) // 2), "click", "1")
+        try:
+            if lesson.app.wait(timeout=STEP_TIMEOUT) != 0:
+                failures.append("%s: the program ended with exit code %d after %s"
+                                % (code, lesson.app.returncode, quit_caption))
+        except subprocess.TimeoutExpired:
+            failures.append("%s: the program did not end within %d s after a click on %s"
+                            % (code, STEP_TIMEOUT, quit_caption))
+    except (WineError, subprocess.SubprocessError, OSError) as e:
+        failures.append("%s: %s" % (code, e))
+    finally:
+        if lesson:
+            lesson.stop()
+
+
 def main():
     if len(sys.argv) != 6:
         print(__doc__)
         return 2
     prefix, exe, window_list, source_dir, out_dir = sys.argv[1:]
     os.makedirs(out_dir, exist_ok=True)
-    english = english_catalogue(os.path.join(source_dir, "po", "en.po"))
-    texts = {name: english[(None, text)]
-             for name, text in lesson_texts(os.path.join(source_dir, "lesson", "lesson_texts.h")).items()}
+    codes = ["en"] + sorted(os.path.basename(p)[:-3] for p in glob.glob(os.path.join(source_dir, "po", "*.po"))
+                            if not p.endswith(os.sep + "en.po"))
     failures = []
-    lesson = None
-    try:
-        lesson = Lesson(os.path.abspath(prefix), exe, window_list, out_dir, japanese=False)
-        form = None
-        for step, names in enumerate(STEP_TEXTS):
-            if step:
-                lesson.xdotool("key", "Return")
-            form, img = wait_for_step(lesson, tuple(texts.get(n, "") for n in names), "step %d" % step)
-            if step in (0, 6, 10):
-                img.save(os.path.join(out_dir, "english-step%02d.png" % step))
-        expect = [("title", form["text"], english[(None, "「Kelvaro」プログラムのための予備知識")]),
-                  ("focus", form["focus"], "Next"),
-                  ("the surface's name", (child(form, "MorduneImage") or {}).get("text"), "Figure")]
-        for name, got, want in expect:
-            if got != want:
-                failures.append("%s: %r, expected %r" % (name, got, want))
-        quit_button = child(form, "Button", "Quit")
-        if not quit_button:
-            raise WineError("no button Quit: %r" % [c["text"] for c in form["children"] if c["class"] == "Button"])
-        x0, y0 = form["client"][:2]
-        r = quit_button["rect"]
-        lesson.xdotool("mousemove", str(x0 + (r[0] + r[2]) // 2), str(y0 + (r[1] + r[3]) // 2), "click", "1")
-        try:
-            if lesson.app.wait(timeout=STEP_TIMEOUT) != 0:
-                failures.append("the program ended with exit code %d after Quit" % lesson.app.returncode)
-        except subprocess.TimeoutExpired:
-            failures.append("the program did not end within %d s after a click on Quit" % STEP_TIMEOUT)
-    except (WineError, subprocess.SubprocessError, OSError) as e:
-        failures.append(str(e))
-    finally:
-        if lesson:
-            lesson.stop()
-    return report("English lesson under Wine", failures, "; screenshots in " + out_dir)
+    for code in codes:
+        play(prefix, exe, window_list, source_dir, out_dir, code, failures)
+    return report("the lesson in every language under Wine", failures, "; screenshots in " + out_dir)
 
 
 if __name__ == "__main__":
