@@ -69,21 +69,41 @@ TFacts Expected(int scene) {
     return {};
 }
 
-// The numbers a description gives, read with the patterns of its language.
-TFacts Read(const std::string& text, const TLanguage& language) {
-    TFacts facts;
+// How a language writes a coordinate system's sentence and its measures, each
+// with the number as the language writes it (a decimal comma in Vietnamese).
+struct TPatterns {
+    const char* code;
+    const char* system;   // the unit, then the list of measures
+    const char* measure;  // the name, then the value
+};
+const TPatterns kPatterns[] = {
+    {"ja", R"(１目盛りが([0-9.]+)の座標系で、(.*?)。)", R"((?:辺|線分|長方形)([A-Z]+)の(?:長さ|面積)は([0-9.]+))"},
     // (The texts are UTF-8 bytes: a sentence runs to its first full stop,
     // which in English is followed by a space or the end.)
-    const std::regex system(language.code == "en" ? R"(In the coordinate system with a unit of ([0-9.]+), (.*?)\.(?: |$))"
-                                                           : R"(１目盛りが([0-9.]+)の座標系で、(.*?)。)");
-    const std::regex measure(language.code == "en"
-                                 ? R"(the (?:length of side|length of segment|area of rectangle) ([A-Z]+) is ([0-9.]+))"
-                                 : R"((?:辺|線分|長方形)([A-Z]+)の(?:長さ|面積)は([0-9.]+))");
+    {"en", R"(In the coordinate system with a unit of ([0-9.]+), (.*?)\.(?: |$))",
+     R"(the (?:length of side|length of segment|area of rectangle) ([A-Z]+) is ([0-9.]+))"},
+    {"zh", R"(在单位长度为([0-9.]+)的坐标系中，(.*?)。)", R"((?:边|线段|长方形)([A-Z]+)的(?:长度|面积)是([0-9.]+))"},
+    {"vi", R"(Trong hệ trục tọa độ có đơn vị ([0-9]+(?:,[0-9]+)?), (.*?)\.(?: |$))",
+     R"((?:độ dài cạnh|độ dài đoạn thẳng|diện tích hình chữ nhật) ([A-Z]+) bằng ([0-9]+(?:,[0-9]+)?))"},
+};
+
+// A number as the language wrote it.
+double Number(std::string written, const TLanguage& language) {
+    if (language.decimalMark != ".")
+        for (char& c : written)
+            if (c == language.decimalMark[0]) c = '.';
+    return std::stod(written);
+}
+
+// The numbers a description gives, read with the patterns of its language.
+TFacts Read(const std::string& text, const TLanguage& language, const TPatterns& patterns) {
+    TFacts facts;
+    const std::regex system(patterns.system), measure(patterns.measure);
     for (std::sregex_iterator s(text.begin(), text.end(), system), end; s != end; ++s) {
-        const double unit = std::stod((*s)[1]);
+        const double unit = Number((*s)[1], language);
         const std::string list = (*s)[2];
         for (std::sregex_iterator m(list.begin(), list.end(), measure); m != end; ++m)
-            facts.emplace_back(unit, (*m)[1], std::stod((*m)[2]));
+            facts.emplace_back(unit, (*m)[1], Number((*m)[2], language));
     }
     return facts;
 }
@@ -95,9 +115,11 @@ protected:
     }
 };
 
-TEST_F(FigureDescriptionTest, EveryNumberEqualsTheGeometryInBothLanguages) {
-    for (const char* code : {"ja", "en"}) {
-        const TLanguage& language = UseLessonLanguage(FindLanguage(code));
+TEST_F(FigureDescriptionTest, EveryNumberEqualsTheGeometryInEveryLanguageAsItWritesNumbers) {
+    for (const TPatterns& patterns : kPatterns) {
+        const TLanguage* row = FindLanguage(patterns.code);
+        ASSERT_NE(row, nullptr) << patterns.code;
+        const TLanguage& language = UseLessonLanguage(row);
         Reopen();
         for (int scene = 0; scene < kClosingStep; ++scene) {
             if (scene) ClickNext();
@@ -106,7 +128,7 @@ TEST_F(FigureDescriptionTest, EveryNumberEqualsTheGeometryInBothLanguages) {
             EXPECT_EQ(text.rfind(Translate(kScenes[scene].FigureTitle), 0), 0u) << "the title first";
             EXPECT_LT(Translate(kScenes[scene].FigureTitle).size(), 125u);
             EXPECT_NE(text.find(Translate(kScenes[scene].FigureDescription)), std::string::npos);
-            const TFacts want = Expected(scene), got = Read(text, language);
+            const TFacts want = Expected(scene), got = Read(text, language, patterns);
             ASSERT_EQ(got.size(), want.size());
             for (std::size_t i = 0; i < want.size(); ++i) {
                 EXPECT_EQ(std::get<0>(got[i]), std::get<0>(want[i])) << i;

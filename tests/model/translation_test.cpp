@@ -27,6 +27,13 @@ TEST(Language, TagsNameTheLanguagesTheProgramSpeaks) {
         {"en_GB.UTF-8@euro", "en"},        {"EN", "en"},          {"En-gb", "en"},   {"en@quot", "en"},
         {"fr-FR", ""},   {"C", ""},        {"C.UTF-8", ""},       {"POSIX", ""},     {"", ""},
         {"eng", ""},     {"jav", ""},      {"-en", ""},           {"en.UTF-8", "en"}, {"e", ""},
+        // Simplified Chinese answers to the mainland's and Singapore's tags,
+        // to the script's, and to "zh" alone; the traditional characters of
+        // Taiwan, Hong Kong and Macao are another writing, not taken for it.
+        {"zh", "zh"},    {"zh-CN", "zh"},  {"zh_CN.UTF-8", "zh"}, {"zh-Hans", "zh"}, {"zh-Hans-CN", "zh"},
+        {"ZH-hans-sg", "zh"},              {"zh_SG.GB2312", "zh"}, {"zh-TW", ""},     {"zh_TW.UTF-8", ""},
+        {"zh-Hant", ""}, {"zh-Hant-TW", ""}, {"zh-HK", ""},        {"zh_MO", ""},     {"zh-Hant-CN", ""},
+        {"zho", ""},     {"vi", "vi"},     {"vi-VN", "vi"},       {"vi_VN.UTF-8", "vi"}, {"vie", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(CodeOfTag(c.tag), c.code) << c.tag;
 }
@@ -44,6 +51,9 @@ TEST(Language, TheFirstPreferredLanguageSpokenWinsAndTheSourceLanguageIsTheDefau
         {{"fr", "en", "ja"}, "en"},
         {{"ja-JP", "en-US"}, "ja"},
         {{"", "POSIX", "en_US.UTF-8"}, "en"},
+        {{"zh-TW", "zh", "ja"}, "zh"},
+        {{"zh-HK", "en"}, "en"},
+        {{"vi-VN", "en"}, "vi"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChooseLanguage(c.preferred).code, c.chosen) << ::testing::PrintToString(c.preferred);
@@ -61,6 +71,7 @@ TEST(Language, EveryRowIsWholeAndChosenByItsOwnCodeAndTags) {
         EXPECT_EQ(LanguageOfTag(language.code), &language);
         EXPECT_FALSE(language.tags.empty());
         for (const std::string& tag : language.tags) EXPECT_EQ(LanguageOfTag(tag), &language) << tag;
+        for (const std::string& tag : language.exactTags) EXPECT_EQ(LanguageOfTag(tag), &language) << tag;
         EXPECT_FALSE(language.ownName.empty());
         EXPECT_FALSE(language.englishName.empty());
         EXPECT_TRUE(language.decimalMark == "." || language.decimalMark == ",") << language.decimalMark;
