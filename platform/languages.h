@@ -20,6 +20,8 @@ struct TFaceSubstitute {
     std::string named;               // as a form description names it
     std::vector<std::string> faces;  // tried in this order
     TGenericFamily generic;
+
+    bool operator==(const TFaceSubstitute&) const = default;
 };
 
 struct TLanguage {
