@@ -12,6 +12,7 @@ Usage: cli_test.py PATH/TO/mordune VERSION
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -19,6 +20,16 @@ import tempfile
 
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
 
+
+
+def language_names():
+    """The languages of the table (platform/languages.cpp) as the usage
+    error names them: "ja (Japanese), en (English) or ..."."""
+    table = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "platform", "languages.cpp"),
+                 encoding="utf-8").read()
+    names = ["%s (%s)" % row for row in re.findall(r'\n *\.code = "([^"]*)",.*?\n *\.englishName = "([^"]*)"', table,
+                                                  re.S)]
+    return ", ".join(names[:-1]) + " or " + names[-1]
 
 def free_x_display():
     """A display number that no X server on this machine serves."""
@@ -104,13 +115,13 @@ def main():
          usage_error("--scale needs a number from 1 to 4, not '%s'" % number))
         for number in ("0", "5", "-1", "0.99", "4.01", "abc", "2x", "1e0", "+2", "nan", "inf", " 2")
     ] + [
-        # Languages other than ja and en, and a missing or doubled --lang.
+        # Languages the lesson does not speak, and a missing or doubled --lang.
         ("language %r" % lang, ["--lang", lang], {}, 2, lambda out: out == "",
-         usage_error("--lang needs ja (Japanese) or en (English), not '%s'" % lang))
+         usage_error("--lang needs %s, not '%s'" % (language_names(), lang)))
         for lang in ("fr", "EN", "en-US", "japanese", "")
     ] + [
         ("language= empty", ["--lang="], {}, 2, lambda out: out == "",
-         usage_error("--lang needs ja (Japanese) or en (English), not ''")),
+         usage_error("--lang needs %s, not ''" % language_names())),
         ("the language twice", ["--lang", "en", "--lang=ja"], {}, 2, lambda out: out == "",
          usage_error("--lang is given twice '--lang=ja'")),
         ("the language with a wrong scale", ["--lang", "en", "--scale", "9", "--export-steps", "out"], {}, 2,

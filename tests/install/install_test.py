@@ -10,6 +10,7 @@ groff's warnings for the manual page.
 Usage: install_test.py CMAKE BUILD_DIR SCRATCH VERSION SOURCE_DIR
 """
 
+import glob
 import os
 import shutil
 import sys
@@ -36,6 +37,20 @@ SCREENSHOT_URL = "https://screenshots.invalid/mordune/"
 TITLE = "「Kelvaro」プログラムのための予備知識"
 
 
+
+def translated_titles():
+    """The lesson's name in every language with a catalogue but English, the
+    untranslated text, as po/<code>.po gives it."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+    import catalogue
+    po_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "po")
+    titles = {}
+    for po in glob.glob(os.path.join(po_dir, "*.po")):
+        code = os.path.basename(po)[:-3]
+        if code != "en":
+            titles[code] = catalogue.translations(po)[(None, TITLE)]
+    return titles
+
 def check_binary(prefix, version):
     binary = os.path.join(prefix, BINARY)
     # No display: --version must not open one.
@@ -61,6 +76,9 @@ def check_desktop_entry(prefix):
                       ("GenericName[ja]", "図形の学習"), ("Keywords[ja]", "図形;幾何;長方形;対角線;面積;単位;")):
         if entry.get(key) != want:
             failures.append("%s=%s, expected %s" % (key, entry.get(key), want))
+    for code, title in translated_titles().items():
+        if entry.get("Name[%s]" % code) != title:
+            failures.append("Name[%s]=%s, expected %s" % (code, entry.get("Name[%s]" % code), title))
     rc, out = run(["desktop-file-validate", os.path.join(prefix, DESKTOP_ENTRY)])
     if rc != 0 or out.strip():
         failures.append("desktop-file-validate, exit code %d:\n%s" % (rc, out))
@@ -102,7 +120,7 @@ def check_metainfo(prefix, version, cmake, source_dir, scratch):
     root = ET.parse(os.path.join(prefix, METAINFO)).getroot()
     lang = "{http://www.w3.org/XML/1998/namespace}lang"
     names = {e.get(lang): e.text for e in root.findall("name")}
-    if names != {None: "Groundwork for the Kelvaro program", "ja": TITLE}:
+    if names != {None: "Groundwork for the Kelvaro program", "ja": TITLE, **translated_titles()}:
         failures.append("the metainfo's names are %s" % names)
     japanese = [e for e in root.iter() if e.get(lang) == "ja"]
     if len(japanese) < 8:

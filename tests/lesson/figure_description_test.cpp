@@ -82,7 +82,7 @@ const TPatterns kPatterns[] = {
     // which in English is followed by a space or the end.)
     {"en", R"(In the coordinate system with a unit of ([0-9.]+), (.*?)\.(?: |$))",
      R"(the (?:length of side|length of segment|area of rectangle) ([A-Z]+) is ([0-9.]+))"},
-    {"zh", R"(在单位长度为([0-9.]+)的坐标系中，(.*?)。)", R"((?:边|线段|长方形)([A-Z]+)的(?:长度|面积)是([0-9.]+))"},
+    {"zh", R"(在单位长度为([0-9.]+)的坐标系中，(.*?)。)", R"((?:边|线段|长方形)([A-Z]+)的(?:长度|面积)为([0-9.]+))"},
     {"vi", R"(Trong hệ trục tọa độ có đơn vị ([0-9]+(?:,[0-9]+)?), (.*?)\.(?: |$))",
      R"((?:độ dài cạnh|độ dài đoạn thẳng|diện tích hình chữ nhật) ([A-Z]+) bằng ([0-9]+(?:,[0-9]+)?))"},
 };
