@@ -3,8 +3,8 @@
 set -e
 cd "$(dirname "$0")"
 tools/ensure-packages.sh build-essential cmake ninja-build qt6-base-dev libstb-dev gettext python3 \
-  fonts-ipafont-gothic fonts-ipafont-mincho \
-  googletest libgtest-dev libbenchmark-dev \
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-wqy-microhei fonts-dejavu-core \
+  googletest libgtest-dev libbenchmark-dev libfontconfig-dev \
   xvfb xdotool imagemagick python3-pil x11-utils openbox weston qt6-wayland dbus at-spi2-core python3-pyatspi \
   desktop-file-utils appstream dpkg-dev file groff-base poppler-utils \
   clang-16 libclang-rt-16-dev \

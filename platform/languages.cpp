@@ -16,6 +16,33 @@ std::vector<TFaceSubstitute> JapaneseFaces() {
     };
 }
 
+// The faces of Simplified Chinese: Windows' own, those of iPadOS and of
+// ChromeOS, then Debian's fonts-wqy-microhei. None of them is a Japanese
+// face, whose glyphs of the characters that Chinese and Japanese share take
+// the Japanese forms; and the buttons are set in a gothic face, as Chinese
+// programs set them.
+std::vector<TFaceSubstitute> ChineseFaces() {
+    const std::vector<std::string> gothic{"Microsoft YaHei", "PingFang SC", "Noto Sans CJK SC", "Noto Sans SC",
+                                          "WenQuanYi Micro Hei"};
+    return {
+        {"ＭＳ Ｐゴシック", gothic, gfSansSerif},
+        {"ＭＳ Ｐ明朝", {"SimSun", "Songti SC", "Noto Serif CJK SC", "Noto Serif SC", "WenQuanYi Micro Hei"}, gfSerif},
+        {"ＭＳ ゴシック", gothic, gfSansSerif},
+    };
+}
+
+// The faces of Vietnamese, which hold its letters with two marks (ệ, ở,
+// ữ): Windows' own, those of ChromeOS and iPadOS, then Debian's
+// fonts-dejavu-core. The Japanese faces hold none of them.
+std::vector<TFaceSubstitute> VietnameseFaces() {
+    const std::vector<std::string> sans{"Segoe UI", "Arial", "Roboto", "Noto Sans", "Helvetica Neue", "DejaVu Sans"};
+    return {
+        {"ＭＳ Ｐゴシック", sans, gfSansSerif},
+        {"ＭＳ Ｐ明朝", {"Times New Roman", "Noto Serif", "DejaVu Serif"}, gfSerif},
+        {"ＭＳ ゴシック", sans, gfSansSerif},
+    };
+}
+
 // The table of languages, made on first use. Adding a language is a row
 // here and its catalogue, po/<code>.po. The build reads this file too
 // (cmake/languages.cmake): each row's code, Windows language id and font
@@ -25,6 +52,7 @@ const std::vector<TLanguage>& Table() {
         {
             .code = "ja",
             .tags = {"ja"},
+            .exactTags = {},
             .ownName = "日本語",
             .englishName = "Japanese",
             .sentenceJoin = "",
@@ -37,6 +65,7 @@ const std::vector<TLanguage>& Table() {
         {
             .code = "en",
             .tags = {"en"},
+            .exactTags = {},
             .ownName = "English",
             .englishName = "English",
             .sentenceJoin = " ",
@@ -49,6 +78,7 @@ const std::vector<TLanguage>& Table() {
         {
             .code = "pt",
             .tags = {"pt-BR", "pt"},
+            .exactTags = {},
             .ownName = "Português (Brasil)",
             .englishName = "Brazilian Portuguese",
             .sentenceJoin = " ",
@@ -59,8 +89,22 @@ const std::vector<TLanguage>& Table() {
             .debianFontPackages = "fonts-ipafont-gothic fonts-ipafont-mincho",
         },
         {
+            .code = "zh",
+            .tags = {"zh-CN", "zh-Hans", "zh-SG"},
+            .exactTags = {"zh"},
+            .ownName = "简体中文",
+            .englishName = "Simplified Chinese",
+            .sentenceJoin = "",
+            .decimalMark = ".",
+            .locale = "zh_CN",
+            .windowsLanguageId = 0x0804,
+            .faces = ChineseFaces(),
+            .debianFontPackages = "fonts-wqy-microhei",
+        },
+        {
             .code = "fil",
             .tags = {"fil", "tl"},
+            .exactTags = {},
             .ownName = "Filipino",
             .englishName = "Filipino",
             .sentenceJoin = " ",
@@ -73,6 +117,7 @@ const std::vector<TLanguage>& Table() {
         {
             .code = "es",
             .tags = {"es"},
+            .exactTags = {},
             .ownName = "Español",
             .englishName = "Spanish",
             .sentenceJoin = " ",
@@ -82,9 +127,24 @@ const std::vector<TLanguage>& Table() {
             .faces = JapaneseFaces(),
             .debianFontPackages = "fonts-ipafont-gothic fonts-ipafont-mincho",
         },
+        {
+            .code = "vi",
+            .tags = {"vi"},
+            .exactTags = {},
+            .ownName = "Tiếng Việt",
+            .englishName = "Vietnamese",
+            .sentenceJoin = " ",
+            .decimalMark = ",",
+            .locale = "vi_VN",
+            .windowsLanguageId = 0x042A,
+            .faces = VietnameseFaces(),
+            .debianFontPackages = "fonts-dejavu-core",
+        },
     };
     return rows;
 }
+
+enum class TTagMatch { AndLongerTags, Exactly };
 
 // A tag as compared: lower case, '_' as '-', without its encoding
 // (".UTF-8") or modifier ("@euro").
@@ -111,15 +171,19 @@ const TLanguage* LanguageOfTag(std::string_view tag) {
     const std::string asked = Normalized(tag);
     const TLanguage* found = nullptr;
     std::size_t longest = 0;
-    for (const TLanguage& language : Table())
-        for (const std::string& own : language.tags) {
-            const std::string answers = Normalized(own);
-            const bool match = !answers.empty() && (asked == answers || (asked.starts_with(answers) && asked[answers.size()] == '-'));
-            if (match && answers.size() > longest) {
-                found = &language;
-                longest = answers.size();
-            }
+    const auto consider = [&](const TLanguage& language, const std::string& own, TTagMatch how) {
+        const std::string answers = Normalized(own);
+        const bool longer = how == TTagMatch::AndLongerTags && asked.starts_with(answers) && asked[answers.size()] == '-';
+        const bool match = !answers.empty() && (asked == answers || longer);
+        if (match && answers.size() > longest) {
+            found = &language;
+            longest = answers.size();
         }
+    };
+    for (const TLanguage& language : Table()) {
+        for (const std::string& own : language.tags) consider(language, own, TTagMatch::AndLongerTags);
+        for (const std::string& own : language.exactTags) consider(language, own, TTagMatch::Exactly);
+    }
     return found;
 }
 

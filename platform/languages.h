@@ -20,11 +20,17 @@ struct TFaceSubstitute {
     std::string named;               // as a form description names it
     std::vector<std::string> faces;  // tried in this order
     TGenericFamily generic;
+
+    bool operator==(const TFaceSubstitute&) const = default;
 };
 
 struct TLanguage {
     std::string code;               // "en": --lang, ?lang=, the page's lang, po/<code>.po
     std::vector<std::string> tags;  // the system's tags it answers to, besides longer ones ("en" takes "en-GB")
+    // Tags it answers to only as written: "zh" alone is Chinese as the
+    // mainland writes it, while "zh-TW" and "zh-Hant" ask for the
+    // traditional characters that a row of simplified ones would not give.
+    std::vector<std::string> exactTags;
     std::string ownName;            // its name in its own language: "English", "日本語"
     std::string englishName;        // its name in English, as the command line's help names it
     std::string sentenceJoin;       // put between two sentences: a space, or nothing
@@ -53,7 +59,8 @@ const TLanguage* FindLanguage(std::string_view code);
 // The language a system's tag names: "ja", "en-US", "en_GB.UTF-8@euro",
 // "EN"; null for another language, "C", "POSIX" or an empty tag. A tag
 // answers to a row's tag that it equals or begins with before a '-' or
-// '_'; where several rows' tags do, the longest wins.
+// '_', and to a row's exact tag that it equals; where several rows' tags
+// do, the longest wins.
 const TLanguage* LanguageOfTag(std::string_view tag);
 
 // The first of the preferred tags, in order, that names a language of the

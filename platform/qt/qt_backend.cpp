@@ -156,6 +156,9 @@ std::vector<std::string> TQtBackend::PreferredLanguages() const {
 // Screen readers learn the window's language from the default locale.
 void TQtBackend::LanguageChosen(const TLanguage& language) {
     QLocale::setDefault(QLocale(QString::fromStdString(language.locale)));
+    // The faces are the language's: chosen before the application exists,
+    // they are registered when it starts (Initialize).
+    if (state_->app) RegisterFontSubstitutes();
 }
 
 std::unique_ptr<TFormPeer> TQtBackend::CreateFormPeer(TForm& form) { return MakeQtFormPeer(form); }

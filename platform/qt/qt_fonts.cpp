@@ -19,13 +19,16 @@ void RegisterFontSubstitutes() {
     const QSet<QString> installed(list.begin(), list.end());
     for (const TFaceSubstitute& entry : FaceSubstitutes()) {
         const QString named = ToQString(entry.named);
-        if (installed.contains(named)) continue;
-        // One stand-in each: asked for a face that is not installed, Qt would
-        // search fontconfig's whole fallback list.
+        // What a language registered before is another language's.
+        QFont::removeSubstitutions(named);
+        // One stand-in each, the first installed: asked for a face that is
+        // not installed, Qt would search fontconfig's whole fallback list.
+        // The named face itself stands for itself only where the language
+        // lists it: a Japanese face would set Chinese in Japanese forms.
         for (const std::string& face : entry.faces) {
             const QString candidate = ToQString(face);
-            if (candidate == named || !installed.contains(candidate)) continue;
-            QFont::insertSubstitution(named, candidate);
+            if (!installed.contains(candidate)) continue;
+            if (candidate != named) QFont::insertSubstitution(named, candidate);
             break;
         }
     }

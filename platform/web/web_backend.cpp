@@ -56,7 +56,14 @@ TProgressRecord& TWebBackend::Progress() {
     return progress;
 }
 
-void TWebBackend::LanguageChosen(const TLanguage& language) { web_set_language(language.code.c_str()); }
+void TWebBackend::LanguageChosen(const TLanguage& language) {
+    web_set_language(language.code.c_str());
+    // The page after the lesson is set in the language's first face, the
+    // form's proportional gothic, where the language has faces of its own:
+    // the Japanese gothic that the page names would lack its letters.
+    if (language.faces != SourceLanguage().faces && !language.faces.empty())
+        web_set_page_face(CssFamily(language.faces.front().named).c_str());
+}
 
 // The page's address may ask for a language by its code (?lang=en); one
 // the lesson does not speak is ignored. Then the browser's languages, in

@@ -71,6 +71,9 @@ void web_preferred_languages(const char* codes, char* out, int size);
 // The language of the page's texts, for screen readers and the browser
 // (a code of the table of languages: "ja", "en").
 void web_set_language(const char* code);
+// The faces the page after the lesson is set in, as a CSS font family, in
+// place of the Japanese gothic face it names itself.
+void web_set_page_face(const char* family);
 // The learning platform's record (web_scorm.js): the place given back, into
 // `out` (empty for none), and a place reached.
 void web_progress_resumed(char* out, int size);

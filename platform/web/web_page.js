@@ -233,6 +233,11 @@ mergeInto(LibraryManager.library, {
     document.documentElement.lang = language;
     if (manifest) manifest.setAttribute('href', 'mordune.' + language + '.webmanifest');
   },
+  // The faces of the page after the lesson (shell.html's #ended), as a CSS
+  // font family.
+  web_set_page_face: function (family) {
+    document.documentElement.style.setProperty('--page-face', UTF8ToString(family));
+  },
   web_viewport_width: function () { return window.innerWidth; },
   web_viewport_height: function () { return window.innerHeight; },
   web_device_pixel_ratio: function () { return window.devicePixelRatio || 1; },

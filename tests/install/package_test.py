@@ -13,6 +13,7 @@ E2E_DIR holds the end-to-end test, whose X session and checks this reuses.
 
 import glob
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -20,10 +21,20 @@ import sys
 
 from installed_files import BINARY, desktop_entry, missing_files, missing_tools, run
 
+
+
+def font_packages():
+    """The packages of every language's faces, as the table of languages
+    names them (platform/languages.cpp)."""
+    table = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "platform",
+                              "languages.cpp"), encoding="utf-8").read()
+    return [p for row in re.findall(r'\n *\.debianFontPackages = "([^"]*)"', table) for p in row.split()]
+
+
 # Dependencies the package must declare: the Qt widget libraries (found by
-# dpkg-shlibdeps) and the faces the panels ask for (named by hand).
+# dpkg-shlibdeps) and the faces of every language's texts.
 REQUIRED_DEPENDS = ["libqt6core6", "libqt6gui6", "libqt6widgets6",
-                    "fonts-ipafont-gothic", "fonts-ipafont-mincho"]
+                    "fonts-ipafont-gothic", "fonts-ipafont-mincho"] + font_packages()
 
 
 def build_package(cpack, build_dir, scratch, version):

@@ -69,45 +69,41 @@ TFacts Expected(int scene) {
     return {};
 }
 
-// How each language says a coordinate system's numbers: the sentence of a
-// system (its unit, then the list of its measures) and a measure in that
-// list (its name, then its value), each number written with the language's
-// decimal mark. (The texts are UTF-8 bytes: a sentence runs to its first
-// full stop, which in the languages of Latin letters is followed by a space
-// or the end.)
-struct TNumberPatterns {
+// How a language writes a coordinate system's sentence and its measures, each
+// with the number as the language writes it (a decimal comma in Vietnamese).
+struct TPatterns {
     const char* code;
-    const char* system;
-    const char* measure;
+    const char* system;   // the unit, then the list of measures
+    const char* measure;  // the name, then the value
 };
-constexpr TNumberPatterns kNumberPatterns[] = {
+const TPatterns kPatterns[] = {
     {"ja", R"(１目盛りが([0-9.]+)の座標系で、(.*?)。)", R"((?:辺|線分|長方形)([A-Z]+)の(?:長さ|面積)は([0-9.]+))"},
+    // (The texts are UTF-8 bytes: a sentence runs to its first full stop,
+    // which in English is followed by a space or the end.)
     {"en", R"(In the coordinate system with a unit of ([0-9.]+), (.*?)\.(?: |$))",
      R"(the (?:length of side|length of segment|area of rectangle) ([A-Z]+) is ([0-9.]+))"},
-    {"pt", R"(No sistema de coordenadas em que a unidade é ([0-9]+(?:,[0-9]+)?), (.*?)\.(?: |$))",
-     R"((?:o comprimento do lado|o comprimento do segmento|a área do retângulo) ([A-Z]+) é ([0-9]+(?:,[0-9]+)?))"},
-    {"fil", R"(Sa coordinate system na may yunit na ([0-9.]+), (.*?)\.(?: |$))",
-     R"((?:ang haba ng gilid na|ang haba ng segment na|ang area ng parihabang) ([A-Z]+) ay ([0-9.]+))"},
-    {"es", R"(En el sistema de coordenadas en que la unidad es ([0-9]+(?:,[0-9]+)?), (.*?)\.(?: |$))",
-     R"((?:la longitud del lado|la longitud del segmento|el área del rectángulo) ([A-Z]+) es ([0-9]+(?:,[0-9]+)?))"},
+    {"zh", R"(在单位长度为([0-9.]+)的坐标系中，(.*?)。)", R"((?:边|线段|长方形)([A-Z]+)的(?:长度|面积)为([0-9.]+))"},
+    {"vi", R"(Trong hệ trục tọa độ có đơn vị ([0-9]+(?:,[0-9]+)?), (.*?)\.(?: |$))",
+     R"((?:độ dài cạnh|độ dài đoạn thẳng|diện tích hình chữ nhật) ([A-Z]+) bằng ([0-9]+(?:,[0-9]+)?))"},
 };
 
-// A number as the patterns read it, with either decimal mark.
-double Number(std::string text) {
-    for (char& c : text)
-        if (c == ',') c = '.';
-    return std::stod(text);
+// A number as the language wrote it.
+double Number(std::string written, const TLanguage& language) {
+    if (language.decimalMark != ".")
+        for (char& c : written)
+            if (c == language.decimalMark[0]) c = '.';
+    return std::stod(written);
 }
 
 // The numbers a description gives, read with the patterns of its language.
-TFacts Read(const std::string& text, const TNumberPatterns& patterns) {
+TFacts Read(const std::string& text, const TLanguage& language, const TPatterns& patterns) {
     TFacts facts;
     const std::regex system(patterns.system), measure(patterns.measure);
     for (std::sregex_iterator s(text.begin(), text.end(), system), end; s != end; ++s) {
-        const double unit = Number((*s)[1]);
+        const double unit = Number((*s)[1], language);
         const std::string list = (*s)[2];
         for (std::sregex_iterator m(list.begin(), list.end(), measure); m != end; ++m)
-            facts.emplace_back(unit, (*m)[1], Number((*m)[2]));
+            facts.emplace_back(unit, (*m)[1], Number((*m)[2], language));
     }
     return facts;
 }
@@ -119,9 +115,11 @@ protected:
     }
 };
 
-TEST_F(FigureDescriptionTest, EveryNumberEqualsTheGeometryInEveryLanguage) {
-    for (const TNumberPatterns& patterns : kNumberPatterns) {
-        const TLanguage& language = UseLessonLanguage(FindLanguage(patterns.code));
+TEST_F(FigureDescriptionTest, EveryNumberEqualsTheGeometryInEveryLanguageAsItWritesNumbers) {
+    for (const TPatterns& patterns : kPatterns) {
+        const TLanguage* row = FindLanguage(patterns.code);
+        ASSERT_NE(row, nullptr) << patterns.code;
+        const TLanguage& language = UseLessonLanguage(row);
         Reopen();
         for (int scene = 0; scene < kClosingStep; ++scene) {
             if (scene) ClickNext();
@@ -130,7 +128,7 @@ TEST_F(FigureDescriptionTest, EveryNumberEqualsTheGeometryInEveryLanguage) {
             EXPECT_EQ(text.rfind(Translate(kScenes[scene].FigureTitle), 0), 0u) << "the title first";
             EXPECT_LT(Translate(kScenes[scene].FigureTitle).size(), 125u);
             EXPECT_NE(text.find(Translate(kScenes[scene].FigureDescription)), std::string::npos);
-            const TFacts want = Expected(scene), got = Read(text, patterns);
+            const TFacts want = Expected(scene), got = Read(text, language, patterns);
             ASSERT_EQ(got.size(), want.size());
             for (std::size_t i = 0; i < want.size(); ++i) {
                 EXPECT_EQ(std::get<0>(got[i]), std::get<0>(want[i])) << i;

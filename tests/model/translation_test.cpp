@@ -31,6 +31,13 @@ TEST(Language, TagsNameTheLanguagesTheProgramSpeaks) {
         {"fil", "fil"},  {"fil-PH", "fil"}, {"fil_PH.UTF-8", "fil"}, {"tl", "fil"}, {"tl_PH.UTF-8", "fil"},
         {"fi", ""},      {"f", ""},        {"es", "es"},          {"es-419", "es"},  {"es_MX.UTF-8", "es"},
         {"es-ES", "es"}, {"ES-pe", "es"},  {"est", ""},
+        // Simplified Chinese answers to the mainland's and Singapore's tags,
+        // to the script's, and to "zh" alone; the traditional characters of
+        // Taiwan, Hong Kong and Macao are another writing, not taken for it.
+        {"zh", "zh"},    {"zh-CN", "zh"},  {"zh_CN.UTF-8", "zh"}, {"zh-Hans", "zh"}, {"zh-Hans-CN", "zh"},
+        {"ZH-hans-sg", "zh"},              {"zh_SG.GB2312", "zh"}, {"zh-TW", ""},     {"zh_TW.UTF-8", ""},
+        {"zh-Hant", ""}, {"zh-Hant-TW", ""}, {"zh-HK", ""},        {"zh_MO", ""},     {"zh-Hant-CN", ""},
+        {"zho", ""},     {"vi", "vi"},     {"vi-VN", "vi"},       {"vi_VN.UTF-8", "vi"}, {"vie", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(CodeOfTag(c.tag), c.code) << c.tag;
 }
@@ -51,6 +58,9 @@ TEST(Language, TheFirstPreferredLanguageSpokenWinsAndTheSourceLanguageIsTheDefau
         {{"pt-BR", "en", "ja"}, "pt"},
         {{"de-DE", "es-419", "pt-BR"}, "es"},
         {{"tl", "es"}, "fil"},
+        {{"zh-TW", "zh", "ja"}, "zh"},
+        {{"zh-HK", "en"}, "en"},
+        {{"vi-VN", "en"}, "vi"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChooseLanguage(c.preferred).code, c.chosen) << ::testing::PrintToString(c.preferred);
@@ -68,6 +78,7 @@ TEST(Language, EveryRowIsWholeAndChosenByItsOwnCodeAndTags) {
         EXPECT_EQ(LanguageOfTag(language.code), &language);
         EXPECT_FALSE(language.tags.empty());
         for (const std::string& tag : language.tags) EXPECT_EQ(LanguageOfTag(tag), &language) << tag;
+        for (const std::string& tag : language.exactTags) EXPECT_EQ(LanguageOfTag(tag), &language) << tag;
         EXPECT_FALSE(language.ownName.empty());
         EXPECT_FALSE(language.englishName.empty());
         EXPECT_TRUE(language.decimalMark == "." || language.decimalMark == ",") << language.decimalMark;

@@ -57,6 +57,11 @@ TEST(QtLanguages, TheEnvironmentNamesThePreferredLanguagesAsGettextReadsIt) {
         {"LANGUAGE ignored in the C locale", {{"LANG", "C.UTF-8"}, {"LANGUAGE", "en"}}, {"C.UTF-8"},
          "ja"},
         {"another language only", {{"LANG", "de_DE.UTF-8"}}, {"de_DE.UTF-8"}, "ja"},
+        {"Chinese of the mainland", {{"LANG", "zh_CN.UTF-8"}}, {"zh_CN.UTF-8"}, "zh"},
+        {"Chinese of Taiwan is not given simplified characters", {{"LANG", "zh_TW.UTF-8"}}, {"zh_TW.UTF-8"}, "ja"},
+        {"Chinese of Taiwan, then any Chinese", {{"LANG", "zh_TW.UTF-8"}, {"LANGUAGE", "zh_TW:zh"}},
+         {"zh_TW", "zh", "zh_TW.UTF-8"}, "zh"},
+        {"Vietnamese", {{"LANG", "vi_VN.UTF-8"}}, {"vi_VN.UTF-8"}, "vi"},
     };
     for (const Case& c : cases) {
         const Environment environment(c.environment);

@@ -52,21 +52,27 @@ LINES = """
     }));"""
 
 SPACES = re.compile(r"[ \u3000]+")
+# Kana, Han characters and full-width forms: a caption with any of them may
+# break between any two characters, as Chinese and Japanese are set; one
+# without them breaks between words only.
+ANY_BREAK = re.compile(r"[\u3040-\u30ff\u4e00-\u9fff\uff00-\uffef]")
 
 
 def check_whole(caption, lines, where, failures):
     """The lines give back the caption, each fits, and a break drops at
-    least one space (none would mean a word was cut)."""
+    least one space (none would mean a word was cut), except in a caption
+    that may break between any two characters."""
+    any_break = ANY_BREAK.search(caption) is not None
     at = 0
     for i, (text, width, room) in enumerate(lines):
         if width > room + 0.5:
             failures.append("%s: the line %r is %.1f px wide in a place of %.1f" % (where, text, width, room))
         if i > 0:
             gap = SPACES.match(caption, at)
-            if not gap:
-                failures.append("%s: a word is cut before %r" % (where, text))
-            else:
+            if gap:
                 at = gap.end()
+            elif not any_break:
+                failures.append("%s: a word is cut before %r" % (where, text))
         if not caption.startswith(text, at):
             failures.append("%s: line %d %r is not the caption's next text (%r)" % (where, i, text, caption[at:]))
             return
