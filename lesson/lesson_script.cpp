@@ -5,6 +5,7 @@
 #include "form_main.h"
 
 #include "checked_math.h"
+#include "figure_extent.h"
 #include "lesson_steps.h"
 #include "lesson_texts.h"
 #include "translation.h"
@@ -26,6 +27,9 @@ void TFormMain::ButtonNextClick(TObject*) {
 }
 
 void TFormMain::ShowScene(int32_t scene) {
+    // Where the surface is small, it shows the problem's figure as large as
+    // it allows, at one size through the problem's scenes.
+    FImage->SetFitExtent(FigureExtentOfStep(scene));
     (this->*kScenes[scene].Show)();
     DescribeFigure(scene);
 }
