@@ -34,6 +34,20 @@ def step_count(path):
     return steps
 
 
+def step_extents(path):
+    """How far each step's problem's figures reach, in surface pixels at
+    scale 1, as the program's script has them (lesson_steps.json): a
+    surface smaller than the figures shows that extent whole, fitted."""
+    with open(path, encoding="utf-8") as f:
+        return [tuple(e) for e in json.load(f)["extents"]]
+
+
+def figure_fit(surface, extent):
+    """The scale at which a surface of `surface` pixels shows a figure
+    extent whole: 1 where it holds it, less where it is smaller."""
+    return min(1.0, surface[0] / float(extent[0]), surface[1] / float(extent[1]))
+
+
 def step_pictures(steps):
     """The names of the pictures that mordune --export-steps writes for a
     script of `steps` steps, in order: both passes, step by step."""
