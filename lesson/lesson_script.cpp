@@ -34,11 +34,13 @@ void TFormMain::ShowScene(int32_t scene) {
     DescribeFigure(scene);
 }
 
-// Tells screen readers what the scene's figure shows: its title, what is
-// drawn, and its numbers as recorded while drawing, in words and as a table.
+// Tells screen readers what the scene's figure shows: its title as its
+// name, and as its description what is drawn and its numbers as recorded
+// while drawing, in words and as a table.
 void TFormMain::DescribeFigure(int32_t scene) {
     const TFigureText text = DescribeFigureFacts(Translate(kScenes[scene].FigureTitle),
                                                  Translate(kScenes[scene].FigureDescription), FFacts);
+    FImage->SetAccessibleName(text.title);
     FImage->SetAccessibleDescription(text.description);
     FImage->SetDataTable(text.table);
 }

@@ -15,6 +15,7 @@
 #include <QAccessibleInterface>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,7 +121,9 @@ TEST_F(EnglishLessonTest, TheWholeLessonPlaysInEnglishWithEveryCaptionWhole) {
             ExpectWhole(*form->PanelToi, where);
             ExpectWhole(*form->PanelHint, where);
             const QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(QtWidget(form->Image()));
-            EXPECT_EQ(figure->text(QAccessible::Name).toStdString(), "Figure") << where;
+            const int32_t scene = std::min(step, kClosingStep - 1);
+            EXPECT_EQ(figure->text(QAccessible::Name).toStdString(), Translate(kScenes[scene].FigureTitle)) << where;
+            EXPECT_FALSE(HasJapanese(figure->text(QAccessible::Name).toStdString())) << where;
             EXPECT_FALSE(HasJapanese(figure->text(QAccessible::Description).toStdString())) << where;
             ClickNext();
             Settle();

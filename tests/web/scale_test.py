@@ -6,6 +6,10 @@ Each screen of SCREENS (1600 x 1000 at device pixel ratios 1, 1.25, 1.5, 2 and 3
 and a phone of 390 x 844 at 3 and at 1 with touch) opens the test page
 (mordune-probe.html, which reads the model to the test) and plays one pass
 of the lesson, as many steps as the program's script has. At every step
+the picture is shown at the fit of the step's problem's figures (their
+extent, from the program's script, lesson_steps.json) to the control: 1
+where the control holds them, less where it is smaller; on the phone
+problem 1's figure spans at least two thirds of the screen's width. And
 (picture_faults):
 - the model paints the picture at the screen's ratio times its fit, its
   bitmap ceil(W s) x ceil(H s) device pixels shown at 1 / ratio CSS pixels
@@ -48,7 +52,7 @@ import sys
 import tempfile
 import time
 
-from lesson_page import browser, report, serve, step_count, surface_bitmap, wait_for_scene
+from lesson_page import browser, figure_fit, report, serve, step_count, step_extents, surface_bitmap, wait_for_scene
 from picture_checks import PICTURE, Desktop, label_boxes, label_heights, picture_faults, steady, told_scale
 from PIL import Image
 from selenium.webdriver.common.by import By
@@ -74,6 +78,8 @@ MEMORY_LIMIT = 64 * 1024 * 1024
 # and the pixel beyond each edge), and the most tiles that step 0's figure
 # touches on any screen.
 TILE_BYTES, FIRST_FIGURE_TILES = 513 * 513 * 4, 2
+# The least share of a phone's width that problem 1's figure spans.
+PHONE_WIDTH, FIRST_FIGURE_SHARE = 600, 2 / 3
 
 
 def screenshot(driver):
@@ -183,7 +189,24 @@ def change_ratio(driver, where, width, height, desktop, failures):
             failures.append("%s, ratio changed to %r: %s" % (where, ratio, fault))
 
 
-def play(driver, url, screen, steps, desktop, out_dir, failures):
+def fit_faults(driver, screen, step, extent):
+    """The picture's fit is its problem's: the figures' extent whole on the
+    control, as large as the control allows, up to one pixel per pixel."""
+    name, width = screen[0], screen[1]
+    m = driver.execute_script(PICTURE)["model"]
+    control = m["bounds"][2:]
+    fit = figure_fit(control, extent)
+    faults = []
+    if abs(m["scale"] - fit) > 1e-9:
+        faults.append("shown at %r, not at %r, which fits its problem's figures %r to the control %r"
+                      % (m["scale"], fit, extent, control))
+    if width < PHONE_WIDTH and step == 0 and m["scale"] * extent[0] < FIRST_FIGURE_SHARE * width:
+        faults.append("problem 1's figure spans %.0f of the phone's %d pixels" % (m["scale"] * extent[0], width))
+    return faults
+
+
+def play(driver, url, screen, extents, desktop, out_dir, failures):
+    """One pass; extents: how far each step's problem's figures reach."""
     name, width, height, ratio, touch = screen
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                            {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch})
@@ -198,13 +221,15 @@ def play(driver, url, screen, steps, desktop, out_dir, failures):
     if bytes_by_kind["canvases"] > FIRST_FIGURE_TILES * TILE_BYTES:
         failures.append("%s step 00: the page's canvases hold %d bytes, more than %d tiles" %
                         (name, bytes_by_kind["canvases"], FIRST_FIGURE_TILES))
-    for step in range(steps):
+    for step in range(len(extents)):
         labels = []
         if step:
             label_boxes(driver, restart=True)
             next_button.click()
             labels = label_boxes(driver)
         where = "%s step %02d" % (name, step)
+        for fault in fit_faults(driver, screen, step, extents[step]):
+            failures.append("%s: %s" % (where, fault))
         shot = steady_screenshot(driver)
         if step in KEPT_STEPS:
             shot.save(os.path.join(out_dir, "scale-%s-step%02d.png" % (name, step)))
@@ -223,6 +248,7 @@ def main():
     web_dir, program, steps_path, out_dir = sys.argv[1:]
     os.makedirs(out_dir, exist_ok=True)
     steps = step_count(steps_path)
+    extents = step_extents(steps_path)[:steps]
     failures = []
     with tempfile.TemporaryDirectory(prefix="mordune-scale-") as scratch:
         desktop = Desktop(program, scratch)
@@ -231,7 +257,7 @@ def main():
         try:
             url = "http://127.0.0.1:%d/mordune-probe.html" % server.server_address[1]
             for screen in SCREENS:
-                play(driver, url, screen, steps, desktop, out_dir, failures)
+                play(driver, url, screen, extents, desktop, out_dir, failures)
         finally:
             driver.quit()
             server.shutdown()

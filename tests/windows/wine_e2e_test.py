@@ -33,7 +33,8 @@ from PIL import Image
 from wine import WineError, Xvfb, die_with_parent, report, wine64, wine_env, wineserver_end
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from lesson_steps import LESSON_COLOURS, STEP_TEXTS, compare, lesson_texts, step_count  # noqa: E402
+from lesson_steps import (LESSON_COLOURS, STEP_TEXTS, compare, figure_fit, lesson_texts, step_count,  # noqa: E402,F401
+                          step_extents)
 
 SCREEN = (1600, 1000)
 # Device pixels per model pixel: 1 at 96 dpi.
