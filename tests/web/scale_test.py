@@ -32,8 +32,9 @@ problem 1's figure spans at least two thirds of the screen's width. And
 At 1.5 the ratio is changed to 3 and back while a step is shown: the
 picture is painted anew for each without loading the page again. On the
 phone the figure is pinched to 2.5 times; once the pinch has settled, the
-picture is painted for 7.5 device pixels per CSS pixel and shown one to one
-on the zoomed screen, its labels at least 9 CSS pixels high on the screen,
+picture is painted for 7.5 device pixels per CSS pixel, or as near to it as
+the bound of a pinch's device pixels allows, and shown one to one on the
+zoomed screen, its labels at least 9 CSS pixels high on the screen,
 and the pictures' bitmaps, the page's canvases and the buffers between them
 take less than 64 MB. Pinched on to the farthest zoom, the picture is
 painted at no more than 6 million device pixels and shown smoothly scaled
@@ -130,7 +131,7 @@ def pinch(driver, where, desktop, out_dir, failures):
     if abs(zoom - PINCH) > 0.01:
         failures.append("%s: the pinch zoomed the page to %r" % (where, zoom))
     ratio = p["ratio"]
-    if not settle(driver, ratio * zoom):
+    if not settle(driver, told_scale(p["model"], ratio, zoom)):
         failures.append("%s: the pinch never reached the picture" % where)
         return
     shot = steady_screenshot(driver)

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """mordune.exe on an English Windows (the prefix's own display language,
 US English), under Wine: the lesson speaks English by itself. The window's
-title, the buttons, the figure's name and every step's panel texts are
-po/en.po's English, played with Enter from the first step to the closing
-text, and a click on Quit ends the program.
+title, the buttons, every step's panel texts and the figure's name, its
+title (from the program's script, lesson_steps.json), are po/en.po's
+English, played with Enter from the first step to the closing text, and a
+click on Quit ends the program.
 
-Usage: wine_english_test.py PREFIX MORDUNE_EXE WINDOW_LIST_EXE SOURCE_DIR OUT_DIR
+Usage: wine_english_test.py PREFIX MORDUNE_EXE WINDOW_LIST_EXE SOURCE_DIR LESSON_STEPS_JSON OUT_DIR
 """
 
 import os
@@ -16,18 +17,19 @@ from wine import WineError, report
 from wine_e2e_test import STEP_TEXTS, STEP_TIMEOUT, Lesson, child, lesson_texts, wait_for_step
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from lesson_steps import english_catalogue  # noqa: E402
+from lesson_steps import english_catalogue, step_titles  # noqa: E402
 
 
 def main():
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 7:
         print(__doc__)
         return 2
-    prefix, exe, window_list, source_dir, out_dir = sys.argv[1:]
+    prefix, exe, window_list, source_dir, steps_path, out_dir = sys.argv[1:]
     os.makedirs(out_dir, exist_ok=True)
     english = english_catalogue(os.path.join(source_dir, "po", "en.po"))
     texts = {name: english[(None, text)]
              for name, text in lesson_texts(os.path.join(source_dir, "lesson", "lesson_texts.h")).items()}
+    titles = [english[(None, title)] for title in step_titles(steps_path)]
     failures = []
     lesson = None
     try:
@@ -37,11 +39,13 @@ def main():
             if step:
                 lesson.xdotool("key", "Return")
             form, img = wait_for_step(lesson, tuple(texts.get(n, "") for n in names), "step %d" % step)
+            figure = (child(form, "MorduneImage") or {}).get("text")
+            if figure != titles[step]:
+                failures.append("step %d: the surface is named %r, expected %r" % (step, figure, titles[step]))
             if step in (0, 6, 10):
                 img.save(os.path.join(out_dir, "english-step%02d.png" % step))
         expect = [("title", form["text"], english[(None, "「Kelvaro」プログラムのための予備知識")]),
-                  ("focus", form["focus"], "Next"),
-                  ("the surface's name", (child(form, "MorduneImage") or {}).get("text"), "Figure")]
+                  ("focus", form["focus"], "Next")]
         for name, got, want in expect:
             if got != want:
                 failures.append("%s: %r, expected %r" % (name, got, want))
