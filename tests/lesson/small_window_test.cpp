@@ -90,6 +90,34 @@ TEST_F(LessonTest, AWindowTooSmallForTheFigureShowsTheProblemsFigureWholePainted
     }
 }
 
+// Upright windows take the layout for small screens, where the surface
+// spans the window's width: each problem's figure is shown at its own fit,
+// and problem 1's spans at least two thirds of the width. (A window cannot
+// be narrower than its least width, which a phone's screen is.)
+TEST_F(LessonTest, UprightWindowsShowEachProblemsFigureAsLargeAsTheirWidthAllows) {
+    struct Case {
+        const char* name;
+        int width, height;
+    } cases[] = {{"a screen held upright", 800, 1280}, {"a phone's height, at the least width", 390, 844}};
+    for (const Case& c : cases) {
+        Reopen();
+        form->SetWindowState(wsNormal);
+        Settle();
+        QtWidget(form)->resize(c.width, c.height);
+        Settle();
+        const TMyImage* image = form->Image();
+        const int width = QtWidget(form)->width();
+        EXPECT_GE(image->Width(), width - 2) << c.name << ": the surface spans the width";
+        for (int32_t step = 0; step < kStepsPerPass; ++step) {
+            if (step) ClickNext();
+            const double fit = FitOf(image, FigureExtentOfStep(step));
+            EXPECT_DOUBLE_EQ(image->DisplayScale(), fit) << c.name << ", step " << step;
+            EXPECT_DOUBLE_EQ(Canvas().Scale(), std::max(fit, kLeastFigureScale)) << c.name << ", step " << step;
+        }
+        EXPECT_GE(FigureExtentOfStep(0).X * FitOf(image, FigureExtentOfStep(0)), 2.0 / 3 * width) << c.name;
+    }
+}
+
 TEST_F(LessonTest, TheSmallestWindowKeepsBothButtonsAndPanelsInReach) {
     QWidget* window = QtWidget(form);
     form->SetWindowState(wsNormal);
