@@ -44,7 +44,6 @@ double TImage::PaintScaleFor(double fit) const {
 }
 
 double TImage::FitOf(int32_t canvasWidth, int32_t canvasHeight) const {
-    if (Width() >= canvasWidth && Height() >= canvasHeight) return 1.0;
     // The part to be shown whole: the fit extent, where it is set, within
     // the canvas.
     const auto within = [](int32_t extent, int32_t whole) { return extent > 0 ? std::min(extent, whole) : whole; };
