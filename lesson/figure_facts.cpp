@@ -11,6 +11,24 @@ namespace {
 // an intersection is off by rounding only.
 bool SameValue(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
 
+// A number's ASCII digits, signs and marks in their full-width forms, as
+// Japanese texts write numbers among their words ("１．５").
+std::string FullWidth(const std::string& ascii) {
+    std::string out;
+    for (const char c : ascii) {
+        if ((c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-') {
+            // U+FF01 onwards are U+0021 onwards, full-width; in UTF-8,
+            // EF BC 80 + (c - 0x20) up to U+FF3F.
+            out += '\xEF';
+            out += '\xBC';
+            out += static_cast<char>(0x80 + (c - 0x20));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 double PolygonArea(const std::vector<TRealPoint>& corners) {
@@ -31,9 +49,10 @@ std::string FormatValue(double value) {
     if (!s.empty() && s.back() == '.') s.pop_back();
     if (s == "-0") s = "0";
     // With the decimal mark of the present language.
+    const TLanguage& language = CurrentLanguage();
     const std::size_t point = s.find('.');
-    if (point != std::string::npos) s.replace(point, 1, CurrentLanguage().decimalMark);
-    return s;
+    if (point != std::string::npos) s.replace(point, 1, language.decimalMark);
+    return language.digits == dfFullWidth ? FullWidth(s) : s;
 }
 
 TFigureFacts::TSystem& TFigureFacts::System(std::optional<double> unit) {
@@ -96,8 +115,9 @@ std::string Comparison(const TFigureFacts::TSystem& s, const TFigureFacts::TComp
 TFigureText DescribeFigureFacts(const std::string& title, const std::string& sentence, const TFigureFacts& facts) {
     const std::string stop = Translate("。"), comma = Translate("、");
     const std::string& gap = CurrentLanguage().sentenceJoin;
-    // The title is the first sentence, then what is drawn.
-    TFigureText text{title, title + stop + gap + sentence, {}};
+    // The title names the figure; the description says what is drawn,
+    // then the numbers.
+    TFigureText text{title, sentence, {}};
     const auto sentenceOf = [&](const std::string& s) { text.description += gap + s + stop; };
     for (const auto& [a, b] : facts.Equal())
         sentenceOf(FillIn(Translate(a.size() == 3 ? "三角形%1と三角形%2の面積は等しい" : "長方形%1と長方形%2の面積は等しい"),

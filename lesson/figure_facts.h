@@ -66,12 +66,15 @@ private:
 double PolygonArea(const std::vector<TRealPoint>& corners);
 
 // A value as the texts write it: at most four decimals, without trailing
-// zeros ("2.35", "1", "0.5875"), with the present language's decimal mark.
+// zeros ("2.35", "1", "0.5875"), with the present language's decimal mark,
+// in its digits (Japanese writes "２．３５", as its texts write their own
+// numbers).
 std::string FormatValue(double value);
 
-// What the figure shows, in the present language: a short title; the
-// description, which is the title, the scene's sentence and the figure's
-// numbers; and the table of the numbers.
+// What the figure shows, in the present language: a short title, which
+// names it; the description, which is the scene's sentence and the
+// figure's numbers; and the table of the numbers, with the title as its
+// caption.
 struct TFigureText {
     std::string title;
     std::string description;

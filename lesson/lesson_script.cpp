@@ -5,6 +5,7 @@
 #include "form_main.h"
 
 #include "checked_math.h"
+#include "figure_extent.h"
 #include "lesson_steps.h"
 #include "lesson_texts.h"
 #include "translation.h"
@@ -26,15 +27,20 @@ void TFormMain::ButtonNextClick(TObject*) {
 }
 
 void TFormMain::ShowScene(int32_t scene) {
+    // Where the surface is small, it shows the problem's figure as large as
+    // it allows, at one size through the problem's scenes.
+    FImage->SetFitExtent(FigureExtentOfStep(scene));
     (this->*kScenes[scene].Show)();
     DescribeFigure(scene);
 }
 
-// Tells screen readers what the scene's figure shows: its title, what is
-// drawn, and its numbers as recorded while drawing, in words and as a table.
+// Tells screen readers what the scene's figure shows: its title as its
+// name, and as its description what is drawn and its numbers as recorded
+// while drawing, in words and as a table.
 void TFormMain::DescribeFigure(int32_t scene) {
     const TFigureText text = DescribeFigureFacts(Translate(kScenes[scene].FigureTitle),
                                                  Translate(kScenes[scene].FigureDescription), FFacts);
+    FImage->SetAccessibleName(text.title);
     FImage->SetAccessibleDescription(text.description);
     FImage->SetDataTable(text.table);
 }

@@ -29,8 +29,9 @@ inline constexpr const char* kCaseSmall3 =
 inline constexpr const char* kClosing =
     "終わり\u3000\u3000\u3000BPの長さ＝BDの傾き を確認してください";
 
-// What the surface is called for screen readers. The title and description
-// of each scene's figure are the script's (lesson_steps.h).
+// What the surface is called for screen readers until its first scene
+// names it: each scene's figure is named by its title, and described, as
+// the script says (lesson_steps.h).
 inline constexpr const char* kFigureName = "図";
 
 }  // namespace texts

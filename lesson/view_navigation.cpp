@@ -14,6 +14,9 @@ void TFormMain::FormResize(TObject*) {
     if (!FImage) {
         FImage = new TMyImage(PanelImage, kFigureExtent);
         FImage->SetAccessibleName(Translate(texts::kFigureName));
+        // The first scene's fit, before the bitmap is made, so that it is
+        // made at the scale it is shown at.
+        FImage->SetFitExtent(FigureExtentOfStep(0));
         FImage->Clear();
         FImage->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int32_t x, int32_t y) {
             ImageMouseDown(s, b, sh, x, y);

@@ -44,9 +44,18 @@ double TImage::PaintScaleFor(double fit) const {
 }
 
 double TImage::FitOf(int32_t canvasWidth, int32_t canvasHeight) const {
-    const double bw = canvasWidth, bh = canvasHeight;
+    // The part to be shown whole: the fit extent, where it is set, within
+    // the canvas.
+    const auto within = [](int32_t extent, int32_t whole) { return extent > 0 ? std::min(extent, whole) : whole; };
+    const double bw = within(fitExtent_.X, canvasWidth), bh = within(fitExtent_.Y, canvasHeight);
     if (Width() >= bw && Height() >= bh) return 1.0;
     return std::max(std::min(Width() / bw, Height() / bh), 0.0);
+}
+
+void TImage::SetFitExtent(TPoint extent) {
+    if (extent == fitExtent_) return;
+    fitExtent_ = extent;
+    ShowBitmap();
 }
 
 void TImage::ShowBitmap() {

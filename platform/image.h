@@ -8,7 +8,9 @@
 // control pixel per canvas pixel and the area beyond it shows the parent's
 // colour. Where the control is smaller, the whole picture is shown smaller
 // to fit, keeping its aspect ratio, and mouse positions are mapped back to
-// canvas pixels.
+// canvas pixels. What is fitted is the whole canvas, or the part of it from
+// its top-left corner that the owner says its drawing reaches (SetFitExtent);
+// the rest of the canvas then lies beyond the control's edges.
 //
 // The picture is drawn at the scale at which it is shown, never resampled:
 // the canvas paints its bitmap at the screen's scale (device pixels per
@@ -44,10 +46,17 @@ public:
     TCanvas& Canvas();
     bool HasCanvas() const { return canvas_ != nullptr; }
 
-    // The factor by which the picture is shown: 1 where it fits the
-    // control, less where it is shown smaller to fit; control pixels per
-    // canvas pixel.
+    // The factor by which the picture is shown: 1 where the whole canvas,
+    // or else its fit extent, lies on the control; less where it is shown
+    // smaller to fit; control pixels per canvas pixel.
     double DisplayScale() const;
+    // How far right and down from the canvas's top-left corner the drawing
+    // reaches that is to be shown whole where the control is smaller than
+    // the canvas. A zero extent (the default) is the whole canvas, and so
+    // is an extent beyond it. Only the display scale changes with it: the
+    // canvas keeps its size and paints again at the new scale.
+    void SetFitExtent(TPoint extent);
+    TPoint FitExtent() const { return fitExtent_; }
     // The canvas pixel under a control position, at the display scale.
     TPoint BitmapPixelAt(double x, double y) const;
 
@@ -93,6 +102,7 @@ private:
 
     TImagePeer& peer_;
     TPoint minimumBitmap_;
+    TPoint fitExtent_;
     std::unique_ptr<TCanvas> canvas_;
     double screenScale_ = 1.0;
     double shownScale_ = 0.0;

@@ -57,6 +57,7 @@ const std::vector<TLanguage>& Table() {
             .englishName = "Japanese",
             .sentenceJoin = "",
             .decimalMark = ".",
+            .digits = dfFullWidth,
             .locale = "ja_JP",
             .windowsLanguageId = 0x0411,
             .faces = JapaneseFaces(),

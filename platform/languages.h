@@ -1,9 +1,10 @@
 #pragma once
 // The languages the program speaks: one table, one row each (languages.cpp).
 // Whatever differs by language is read from its row: the tags that choose
-// it, the command line's and the page's codes, how its sentences join and
-// how it writes a decimal number, the locale a backend tells the system,
-// the Windows installer's language, and the faces its texts are set in.
+// it, the command line's and the page's codes, how its sentences join, how
+// it writes a decimal number and its digits, the locale a backend tells the
+// system, the Windows installer's language, and the faces its texts are set
+// in.
 // Its texts come from its catalogue, po/<code>.po, compiled into the
 // program (translation.h).
 
@@ -13,6 +14,11 @@
 #include <vector>
 
 enum TGenericFamily { gfSansSerif, gfSerif, gfMonospace };
+
+// How a language writes the numbers the program computes into its texts:
+// in ASCII digits, or in full-width ones with a full-width decimal mark,
+// where its texts write their own numbers so.
+enum TDigitForm { dfAscii, dfFullWidth };
 
 // A face that the form descriptions ask for, and the faces that stand in
 // for it, in the order a backend tries them (font_faces.h).
@@ -35,6 +41,7 @@ struct TLanguage {
     std::string englishName;        // its name in English, as the command line's help names it
     std::string sentenceJoin;       // put between two sentences: a space, or nothing
     std::string decimalMark;        // "." or ","
+    TDigitForm digits = dfAscii;    // of the numbers it is told: "1.5", or "１．５" in Japanese
     std::string locale;             // as a POSIX locale names it: "en_US"
     unsigned windowsLanguageId;     // Windows' LANGID: the installer's language
     // The faces its texts are set in: for each face a form names, the faces

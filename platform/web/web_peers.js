@@ -205,7 +205,8 @@ mergeInto(LibraryManager.library, {
       // What the figure shows, for screen readers: the description and
       // the table of its numbers in a block that is not seen, which the
       // picture names as its description; a new description is announced
-      // politely, whole, as every build announces it (peer.h).
+      // politely, whole, after the figure's name, as every build announces
+      // a new name and description (peer.h).
       var described = null, said = null, table = null, heard = null;
       var hidden = function (node) {
         ['position:absolute', 'width:1px', 'height:1px', 'overflow:hidden', 'clip-path:inset(50%)',
@@ -238,11 +239,23 @@ mergeInto(LibraryManager.library, {
         el.setAttribute('aria-describedby', said.id);
         return described;
       };
+      // The model names the figure before it describes it.
+      var name = '', setName = peer.setLabel;
+      peer.setLabel = function (label) {
+        name = label;
+        setName(label);
+      };
       peer.setDescription = function (text) {
         describedBlock();
         if (said.textContent === text) return;
         said.textContent = text;
-        heard.textContent = text;
+        // The name and the description as two paragraphs, read in turn.
+        heard.textContent = '';
+        [name, text].forEach(function (words) {
+          var p = document.createElement('p');
+          p.textContent = words;
+          heard.appendChild(p);
+        });
       };
       peer.setTable = function (caption, headings, rows) {
         describedBlock();

@@ -6,14 +6,18 @@ accessibility bus (D-Bus activation starts at-spi2-core's bus launcher and
 registry), runs the program with its AT-SPI bridge on, and reads the
 program's accessibility tree with pyatspi, as a screen reader would: the
 window, the question and hint labels with the panels' texts, the drawing as
-an image with a description of the scene, the two buttons, and none of the
-hidden controls. After a click on "次へ" the hint label must be renamed, and
-announced as renamed, and the description must tell of the next scene.
+an image named by its figure's title (from the program's script,
+lesson_steps.json) with a description of the scene, the two buttons, and
+none of the hidden controls. After a click on "次へ" the hint label must be
+renamed, and announced as renamed, the image renamed to the next figure's
+title, and the description must tell of the next scene, without its title;
+at scene 5 it gives each coordinate system's numbers in full-width
+digits, as the Japanese texts write theirs.
 
 pyatspi runs in child processes of this script (--dump, --watch), each with
 its own connection and no cached names, under a timeout.
 
-Usage: e2e_accessibility.py PATH/TO/mordune OUTPUT_DIR PATH/TO/lesson_texts.h
+Usage: e2e_accessibility.py PATH/TO/mordune OUTPUT_DIR PATH/TO/lesson_texts.h LESSON_STEPS_JSON
 The trees (tree-scene-0.txt, tree-scene-1.txt), the screenshots and the logs
 stay in OUTPUT_DIR.
 """
@@ -34,7 +38,6 @@ import e2e_test as e2e
 from e2e_test import TestFailure, log
 
 APP_NAME = "mordune"
-IMAGE_NAME = "図"
 BUTTONS = ("次へ", "終了")
 # Controls that are hidden in the program, and roles that only a control
 # without a role of its own would get.
@@ -264,7 +267,7 @@ def inside(point, extents):
     return x <= point[0] < x + w and y <= point[1] < y + h
 
 
-def check_tree(c, tree, question, hint):
+def check_tree(c, tree, question, hint, title):
     """The tree of a shown scene: question and hint are the panels' texts."""
     app = tree[0]
     frames = [n for n in tree if n["depth"] == 1]
@@ -290,8 +293,8 @@ def check_tree(c, tree, question, hint):
         c.fail("labels %r, expected the question %r and the hint %r" % (names, question, hint))
 
     images = of_role(tree, "image")
-    if len(images) != 1 or images[0]["name"] != IMAGE_NAME:
-        c.fail("expected one image named %r, found %s" % (IMAGE_NAME, [n["name"] for n in images]))
+    if len(images) != 1 or images[0]["name"] != title:
+        c.fail("expected one image named %r, found %s" % (title, [n["name"] for n in images]))
     elif len(labels) == 2:
         # The drawing lies below the panels, where the surface is on the screen.
         ext = images[0]["extents"]
@@ -318,7 +321,7 @@ def main():
         return dump()
     if len(sys.argv) == 4 and sys.argv[1] == "--watch":
         return watch(sys.argv[2], float(sys.argv[3]))
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         print(__doc__)
         return 2
     program = os.path.abspath(sys.argv[1])
@@ -335,6 +338,9 @@ def main():
         print("FAIL: missing %s (Debian packages xvfb, xdotool, imagemagick, python3-pil, dbus,"
               " at-spi2-core, python3-pyatspi)" % ", ".join(missing))
         return 1
+    # lesson_steps reads pictures with PIL, which is there now.
+    from lesson_steps import step_titles, written_value
+    titles = step_titles(sys.argv[4])
     os.makedirs(outdir, exist_ok=True)
     for name in os.listdir(outdir):
         if name.endswith((".png", ".log", ".txt")):
@@ -350,18 +356,20 @@ def main():
         session.start_app()
         img = e2e.wait_for_start(session)[1]
 
-        def record(name, tree, question, hint):
+        def record(name, tree, question, hint, step):
             with open(os.path.join(outdir, name + ".txt"), "w", encoding="utf-8") as f:
                 f.write(format_tree(tree) + "\n")
             c = e2e.Checks(name, img)
-            description = check_tree(c, tree, question, hint)
+            description = check_tree(c, tree, question, hint, titles[step])
+            if description.startswith(titles[step]):
+                c.fail("the image's description begins with its title, its name: %r" % description)
             failures.extend(c.failures)
             log("%-28s %s" % (name, "ok" if not c.failures else "%d failed checks" % len(c.failures)))
             return description
 
         # Scene 0: the question is shown, the hint panel is empty.
         tree = read_tree(session)
-        first = record("tree-scene-0", tree, texts["kProblem1"], "")
+        first = record("tree-scene-0", tree, texts["kProblem1"], "", 0)
         if "長方形" not in first:
             failures.append("scene 0: the image's description %r does not tell of the rectangle" % first)
 
@@ -387,7 +395,7 @@ def main():
                             % (NAME_CHANGED, texts["kHint1"], events or err.decode(errors="replace")))
 
         tree = read_tree(session)
-        second = record("tree-scene-1", tree, texts["kProblem1"], texts["kHint1"])
+        second = record("tree-scene-1", tree, texts["kProblem1"], texts["kHint1"], 1)
         if not second or second == first:
             failures.append("scene 1: the image's description %r is not a new one" % second)
 
@@ -398,13 +406,13 @@ def main():
             session.xdotool("mousemove", *map(str, e2e.NEXT_CLICK), "click", "1")
             img = e2e.wait_for_change(session, img, "click %d" % click)
         tree = read_tree(session)
-        fifth = record("tree-scene-5", tree, texts["kProblem2"], texts["kRevised2"])
+        fifth = record("tree-scene-5", tree, texts["kProblem2"], texts["kRevised2"], 5)
 
         def value(v):
-            return ("%.4f" % v).rstrip("0").rstrip(".")
+            return written_value(v, full_width=True)
         for k in (1, 2, 4):
-            said = "１目盛りが%dの座標系で、辺BCの長さは%s、辺CDの長さは%s、長方形ABCDの面積は%s" % (
-                k, value(2 / k), value(4.7 / k), value(2 * 4.7 / k / k))
+            said = "１目盛りが%sの座標系で、辺BCの長さは%s、辺CDの長さは%s、長方形ABCDの面積は%s" % (
+                value(k), value(2 / k), value(4.7 / k), value(2 * 4.7 / k / k))
             if said not in fifth:
                 failures.append("scene 5: the image's description lacks %r: %r" % (said, fifth))
     except TestFailure as e:

@@ -4,11 +4,15 @@ e2e_test.py.
 
 small_screen
         A 1024 x 768 screen. The surface control is smaller than the lesson's
-        drawing, so the program shows the whole picture smaller to fit, from
-        the surface's top-left corner, painted at that size: crisp, with only
-        the figure's own colours. The test reads the scale off scene 0, then
-        looks for the far right figures of scenes 6 and 10 where that scale
-        puts them. The window's minimum
+        drawing, so the program shows each problem's figure as large as the
+        surface allows: the extent of the problem's figures (from the
+        script's table, lesson_steps.json) whole, smaller to fit where it
+        must be, from the surface's top-left corner, painted at that size:
+        crisp, with only the figure's own colours. Problem 1's figure fits
+        here at full size. The test reads the scale off scene 0, and off the
+        far right figures of scenes 6 and 10, each of which must be its
+        problem's fit, and looks for those figures where that scale puts
+        them. The window's minimum
         size must fit the screen, both buttons must be whole on it, "次へ"
         with its focus ring, and both must work.
         Every step's question and hint are whole: drawn smaller, or wrapped,
@@ -16,15 +20,18 @@ small_screen
 screen_800x600, min_size
         The same on an 800 x 600 screen, and on one of the window's minimum
         size (480 x 380), where the hints wrap onto two lines. There the fit
-        is below the least scale figures are painted at, and the picture is
-        painted at that scale and shown smoothly scaled down.
+        of the second and third problems is below the least scale figures
+        are painted at, and their pictures are painted at that scale and
+        shown smoothly scaled down.
 portrait
         An 800 x 1280 screen held upright: the window takes the layout for
         small screens. The question and the hint span the width above the
-        picture, which is shown whole below them, scaled down; 終了 and 次へ
-        sit side by side in a bar at the foot, as touch targets at least
-        44 pixels high and wide. The picture is crisp, in the figure's own
-        colours. Every step's question and hint are whole, 次へ plays every
+        picture, which is shown below them, each problem's figure whole and
+        as large as the width allows; 終了 and 次へ sit side by side in a bar
+        at the foot, as touch targets at least 44 pixels high and wide. The
+        picture is crisp, in the figure's own colours: problem 1's figure at
+        full size, equal to mordune --export-steps' picture of each of its
+        steps, the figures of scenes 6 and 10 at their problems' fits. Every step's question and hint are whole, 次へ plays every
         step, and 終了 ends the program.
 scale2  QT_SCALE_FACTOR=2 on a 3200 x 2000 screen: the 1600 x 1000 layout at
         twice the size, the figure painted at scale 2. The surface shows only
@@ -130,10 +137,11 @@ def class_bbox(img, screen_box, classes):
     return None if box is None else (x0 + box[0], y0 + box[1], x0 + box[2] - 1, y0 + box[3] - 1)
 
 
-def read_scale(c, visible, scene):
+def read_scale(c, visible, scene, origin=(e2e.SURFACE_X0, e2e.SURFACE_Y0)):
     """The scale across and down at which the scene is shown, from how far
     its coloured lines reach. Their top-left end must lie where that scale
-    puts it: the picture is anchored at the surface's top-left corner."""
+    puts it: the picture is anchored at the surface's top-left corner,
+    `origin` on the screen."""
     what, ref, classes = SCALE_MARKS[scene]
     got = class_bbox(c.img, visible, classes)
     if got is None:
@@ -141,8 +149,8 @@ def read_scale(c, visible, scene):
     sx = (got[2] - got[0] + 1) / float(ref[2] - ref[0] + 1)
     sy = (got[3] - got[1] + 1) / float(ref[3] - ref[1] + 1)
     log("%s: at %s, scale %.4f across, %.4f down" % (what, got, sx, sy))
-    for axis, at, r, s, origin in (("x", got[0], ref[0], sx, e2e.SURFACE_X0),
-                                   ("y", got[1], ref[1], sy, e2e.SURFACE_Y0)):
+    for axis, at, r, s, origin in (("x", got[0], ref[0], sx, origin[0]),
+                                   ("y", got[1], ref[1], sy, origin[1])):
         if abs(at - (origin + r * s)) > 2:
             c.fail("%s: start at %s = %d, expected %.1f: the picture is not anchored at the top left"
                    % (what, axis, at, origin + r * s))
@@ -306,20 +314,18 @@ def check_geometry(c, session, wid):
 class Run:
     """One program run: records the failed checks of each screenshot."""
 
-    def __init__(self, session, scale_range=(0.6, 0.95), figures=True, crisp=True, scale=1):
+    def __init__(self, session, figures=True, scale=1):
         self.session = session
         self.failures = []
-        # The scale at which the picture must be shown, whether its far
-        # right figures are looked for (they are too small to be read at
-        # the smallest size), and whether it is painted at the size it is
-        # shown (crisp) or painted larger and smoothly scaled down.
-        self.scale_range = scale_range
+        # Whether the far right figures are looked for (they are too small
+        # to be read at the smallest size).
         self.figures = figures
-        self.crisp = crisp
         # The screen's device pixels per pixel (QT_SCALE_FACTOR).
         self.scale = scale
-        # The steps of one pass, as the program's script has them.
+        # The steps of one pass, as the program's script has them, and how
+        # far each step's problem's figures reach.
         self.steps = 0
+        self.extents = []
 
     def record(self, name, img, checker):
         img.save(os.path.join(self.session.outdir, name + ".png"))
@@ -346,16 +352,27 @@ class Run:
             self.failures.append("the program ended with exit code %d after 終了" % rc)
 
 
-def check_painted_at_fit(c, img, visible, crisp):
-    """The picture in the surface's visible box, with the control's
-    background beyond it (the colour of the box's bottom-left pixel, below
-    the picture): crisp, it shows only the figure's exact colours; smoothly
-    scaled down, its lines blend with the white around them."""
+# The least scale a figure is painted at (image.h): a picture shown smaller
+# is painted at it and smoothly scaled down.
+LEAST_FIGURE_SCALE = 0.35
+
+
+def check_painted_at_fit(c, img, visible, fit, bitmap_height):
+    """The picture in the surface's visible box, at the fit of its problem:
+    the bitmap, `bitmap_height` pixels high at scale 1, reaches down to
+    `bitmap_height` times the fit, and the control's background lies
+    beyond it (the colour of the box's bottom-left pixel). Crisp, where
+    the fit is at least the least scale, the picture shows only the
+    figure's exact colours; smoothly scaled down, its lines blend with the
+    white around them."""
     x0, y0, x1, y1 = visible
-    background = img.getpixel((x0, y1))
-    if background in e2e.SURFACE_COLOURS:
-        c.fail("the surface's foot shows %s, not the background below a picture shown smaller"
-               % e2e.colour_name(background))
+    background = None
+    if bitmap_height * fit < y1 - y0:
+        background = img.getpixel((x0, y1))
+        if background in e2e.SURFACE_COLOURS:
+            c.fail("the surface's foot shows %s, not the background below a picture shown smaller"
+                   % e2e.colour_name(background))
+    crisp = fit >= LEAST_FIGURE_SCALE
     crop = img.crop((x0, y0, x1 + 1, y1 + 1))
     other = {col: n for n, col in crop.getcolors(1 << 20) if col not in e2e.SURFACE_COLOURS | {background}}
     if crisp and other:
@@ -366,6 +383,7 @@ def check_painted_at_fit(c, img, visible, crisp):
 
 
 def run_small(run):
+    from lesson_steps import figure_fit
     session = run.session
     h = session.screen[1]
     deadline = time.monotonic() + e2e.START_TIMEOUT
@@ -376,7 +394,6 @@ def run_small(run):
         return counts.get("red", 0) >= 50 and counts.get("blue", 0) >= 50
 
     img = e2e.wait_for_picture(session, scene0_drawn, deadline)
-    low, high = run.scale_range
     column, bg = find_column(img)
     buttons = find_buttons(img, column, bg)
     # Left of the column's bevel: the panels and the surface.
@@ -384,6 +401,12 @@ def run_small(run):
     lesson_box = (0, 0, right, h)
     hint_box = (e2e.HINT_BOX[0], e2e.HINT_BOX[1], right, e2e.HINT_BOX[3])
     visible = (e2e.SURFACE_X0, e2e.SURFACE_Y0, right - 1, h - 2)
+    surface = (visible[2] - visible[0] + 1, visible[3] - visible[1] + 1)
+    # The bitmap is made at the surface's size, or the script's extent
+    # where that is larger.
+    bitmap_height = max([surface[1]] + [e[1] for e in run.extents])
+    fits = [figure_fit(surface, e) for e in run.extents]
+    log("the surface is %d x %d; the steps' fits %s" % (surface + (["%.3f" % f for f in fits],)))
     scales = {}
 
     def scene0(c):
@@ -395,20 +418,22 @@ def run_small(run):
         c.panel_text(hint_box, False, "hint panel")
         scales[0] = read_scale(c, visible, 0)
         check_whole_captions(c, img, right, 0)
-        if not low <= scales[0].sx <= high:
-            c.fail("scene 0 is shown at scale %.3f: not scaled down to fit the surface" % scales[0].sx)
-        check_painted_at_fit(c, img, visible, run.crisp)
+        if abs(scales[0].sx - fits[0]) > 0.02:
+            c.fail("scene 0 is shown at scale %.3f, not at %.3f, which fits its problem's figures to the surface"
+                   % (scales[0].sx, fits[0]))
+        check_painted_at_fit(c, img, visible, fits[0], bitmap_height)
 
     def far_right(n, figures):
-        # The red lines reach the far right figure where scene 0's scale
+        # The red lines reach the far right figure where its problem's fit
         # puts it (a cut or stretched picture would not); then that
         # figure's hatches, lines and labels are looked for.
         def check(c):
             scales[n] = read_scale(c, visible, n)
-            if abs(scales[n].sx - scales[0].sx) > 0.02:
-                c.fail("%s: scale %.3f, but scene 0's is %.3f" % (SCALE_MARKS[n][0], scales[n].sx, scales[0].sx))
+            if abs(scales[n].sx - fits[n]) > 0.02:
+                c.fail("%s: scale %.3f, but its problem's fit is %.3f" % (SCALE_MARKS[n][0], scales[n].sx, fits[n]))
                 return
             check_figures(c, c.img, scales[n], visible, figures)
+            check_painted_at_fit(c, c.img, visible, fits[n], bitmap_height)
         return check
 
     run.record("scene-00", img, scene0)
@@ -460,8 +485,10 @@ def find_bar_buttons(img, bar_top):
 
 
 def run_portrait(run):
+    from lesson_steps import figure_fit
     session = run.session
     w, h = session.screen
+    folder = export_pictures(session.program, session.outdir, 1)
     deadline = time.monotonic() + e2e.START_TIMEOUT
 
     def drawn(img):
@@ -480,6 +507,49 @@ def run_portrait(run):
     picture_top, picture_bottom = min(red_rows), max(red_rows)
     bar_top = h - 66
     buttons = find_bar_buttons(img, bar_top)
+    # The surface's corner on the screen, from where scene 0's coloured
+    # lines begin (at scale 1, as problem 1's figure fits the width), and
+    # the surface between the bevels and above the bar.
+    what, ref, classes = SCALE_MARKS[0]
+    lines = class_bbox(img, (0, 0, w - 1, bar_top - 1), classes)
+    if lines is None:
+        raise TestFailure("%s: none on the screen" % what)
+    origin = (lines[0] - ref[0], lines[1] - ref[1])
+    visible = (origin[0], origin[1], w - 2, bar_top - 2)
+    fits = [figure_fit((visible[2] - visible[0] + 1, visible[3] - visible[1] + 1), e) for e in run.extents]
+    log("the surface from %s; the steps' fits %s" % (origin, ["%.3f" % f for f in fits]))
+
+    def as_exported(c, step):
+        """Where its problem's figure fits at full size, the surface shows
+        the step's exported picture, pixel for pixel, over the problem's
+        whole extent."""
+        if fits[step] != 1:
+            c.fail("step %d: its problem's figure %s does not fit the %d x %d surface at full size"
+                   % ((step, run.extents[step]) + (visible[2] - visible[0] + 1, visible[3] - visible[1] + 1)))
+            return
+        ew, eh = run.extents[step]
+        with e2e.Image.open(os.path.join(folder, "pass1-step%02d.png" % step)) as picture:
+            want = picture.convert("RGB").crop((0, 0, ew, eh))
+        got = c.img.crop((origin[0], origin[1], origin[0] + ew, origin[1] + eh))
+        if got.tobytes() != want.tobytes():
+            c.fail("step %d: the surface is not the picture of --export-steps over its problem's extent %s"
+                   % (step, run.extents[step]))
+
+    def at_fit(n):
+        # The far right figures of scenes 6 and 10 at their problems' fits,
+        # anchored at the surface's corner, crisp.
+        def check(c):
+            scale = read_scale(c, visible, n, origin).sx
+            if abs(scale - fits[n]) > 0.02:
+                c.fail("%s: scale %.3f, but its problem's fit is %.3f" % (SCALE_MARKS[n][0], scale, fits[n]))
+            # Below the picture shown smaller, the surface's own colour.
+            background = c.img.getpixel((visible[0], visible[3]))
+            crop = c.img.crop((visible[0], visible[1], visible[2] + 1, visible[3] + 1))
+            other = sorted({col for _, col in crop.getcolors(1 << 20)} - e2e.SURFACE_COLOURS - {background})
+            if other:
+                c.fail("scene %d: the picture shows colours that are no pen, brush or font colour, e.g. %s"
+                       % (n, other[:4]))
+        return check
 
     def scene0(c):
         check_geometry(c, session, wid)
@@ -508,6 +578,7 @@ def run_portrait(run):
             c.fail("the picture shows colours that are no pen, brush or font colour, e.g. %s: it is resampled"
                    % other[:4])
         texts_whole(c, img, 0)
+        as_exported(c, 0)
 
     def texts_whole(c, img, step):
         # The panels above the picture, inside the bevel at the screen's
@@ -527,7 +598,12 @@ def run_portrait(run):
     for n in range(1, run.steps):
         run.click(*next_click)
         img = e2e.wait_for_change(session, img, "click %d" % n, upper)
-        run.record("scene-%02d" % n, img, lambda c, n=n, img=img: texts_whole(c, img, n))
+        checks = [lambda c, n=n, img=img: texts_whole(c, img, n)]
+        if n in (1, 2):
+            checks.append(lambda c, n=n: as_exported(c, n))
+        if n in (6, 10):
+            checks.append(at_fit(n))
+        run.record("scene-%02d" % n, img, lambda c: [check(c) for check in checks])
     run.close(close_click)
 
 
@@ -731,8 +807,8 @@ def run_scaled(run):
 MODES = {
     # mode: (screen, extra environment, what the run does, the run's settings)
     "small_screen": ((1024, 768), {}, run_small, {}),
-    "screen_800x600": ((800, 600), {}, run_small, {"scale_range": (0.55, 0.7)}),
-    "min_size": ((480, 380), {}, run_small, {"scale_range": (0.25, 0.4), "figures": False, "crisp": False}),
+    "screen_800x600": ((800, 600), {}, run_small, {}),
+    "min_size": ((480, 380), {}, run_small, {"figures": False}),
     "portrait": ((800, 1280), {}, run_portrait, {}),
     "scale2": ((3200, 2000), {"QT_SCALE_FACTOR": "2"}, run_scaled, {"scale": 2}),
     "scale1_5": ((2400, 1500), {"QT_SCALE_FACTOR": "1.5"}, run_scaled, {"scale": 1.5}),
@@ -752,13 +828,14 @@ def main():
                              "xvfb, xdotool, imagemagick, x11-utils, python3-pil"):
         return 1
     # lesson_steps reads pictures with PIL, which is there now.
-    from lesson_steps import step_count
+    from lesson_steps import step_count, step_extents
     steps = step_count(sys.argv[4])
     e2e.fresh_screenshot_folder(outdir)
 
     session = e2e.Session(program, outdir, screen, env)
     run = Run(session, **settings)
     run.steps = steps
+    run.extents = step_extents(sys.argv[4])
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     try:
         session.start_xvfb()

@@ -34,6 +34,40 @@ def step_count(path):
     return steps
 
 
+def step_extents(path):
+    """How far each step's problem's figures reach, in surface pixels at
+    scale 1, as the program's script has them (lesson_steps.json): a
+    surface smaller than the figures shows that extent whole, fitted."""
+    with open(path, encoding="utf-8") as f:
+        return [tuple(e) for e in json.load(f)["extents"]]
+
+
+def step_titles(path):
+    """Each step's figure title in the source language, which names the
+    figure for screen readers, as the program's script has them
+    (lesson_steps.json); the closing step keeps the last scene's."""
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)["titles"]
+
+
+# Japanese writes the numbers the program computes in full-width digits and
+# decimal mark, as its texts write their own.
+FULL_WIDTH = {ord(c): ord(c) + 0xFEE0 for c in "0123456789.,-"}
+
+
+def written_value(v, full_width=False):
+    """A computed value as the figure's description writes it: at most four
+    decimals, no trailing zeros; in full-width digits for Japanese."""
+    text = ("%.4f" % v).rstrip("0").rstrip(".")
+    return text.translate(FULL_WIDTH) if full_width else text
+
+
+def figure_fit(surface, extent):
+    """The scale at which a surface of `surface` pixels shows a figure
+    extent whole: 1 where it holds it, less where it is smaller."""
+    return min(1.0, surface[0] / float(extent[0]), surface[1] / float(extent[1]))
+
+
 def step_pictures(steps):
     """The names of the pictures that mordune --export-steps writes for a
     script of `steps` steps, in order: both passes, step by step."""

@@ -1,7 +1,8 @@
 // What a screen reader is told of the window, through the toolkit's
 // accessibility interfaces: the panels as their captions, the surface as the
-// figure with a description of the current scene, the buttons by their
-// names, and nothing of the hidden controls.
+// current scene's figure, named by its title and described by what is drawn
+// and its numbers, the buttons by their names, and nothing of the hidden
+// controls.
 
 #include "qt_backend.h"
 #include "lesson_fixture.h"
@@ -28,9 +29,8 @@ TEST_F(LessonTest, ScreenReadersHearTheCaptionsTheFigureAndTheButtons) {
     EXPECT_EQ(Text(form->PanelHint, QAccessible::Name), "");
 
     EXPECT_EQ(Accessible(form->Image())->role(), QAccessible::Graphic);
-    EXPECT_EQ(Text(form->Image(), QAccessible::Name), texts::kFigureName);
-    EXPECT_EQ(Text(form->Image(), QAccessible::Description),
-              std::string(kScenes[0].FigureTitle) + "。" + kScenes[0].FigureDescription);
+    EXPECT_EQ(Text(form->Image(), QAccessible::Name), kScenes[0].FigureTitle);
+    EXPECT_EQ(Text(form->Image(), QAccessible::Description), kScenes[0].FigureDescription);
 
     EXPECT_EQ(Accessible(form->ButtonNext)->role(), QAccessible::Button);
     EXPECT_EQ(Text(form->ButtonNext, QAccessible::Name), "次へ");
@@ -46,15 +46,17 @@ TEST_F(LessonTest, EveryStepNamesItsCaptionsAndDescribesItsFigure) {
         ClickNext();
         EXPECT_EQ(Text(form->PanelToi, QAccessible::Name), form->PanelToi->Caption());
         EXPECT_EQ(Text(form->PanelHint, QAccessible::Name), form->PanelHint->Caption());
-        // The figure's title, then what is drawn, then its numbers.
+        // The figure named by its title; described by what is drawn, then
+        // its numbers.
+        EXPECT_EQ(Text(form->Image(), QAccessible::Name), kScenes[scene].FigureTitle);
         const std::string described = Text(form->Image(), QAccessible::Description);
-        EXPECT_EQ(described.rfind(std::string(kScenes[scene].FigureTitle) + "。" + kScenes[scene].FigureDescription, 0), 0u)
-            << described;
+        EXPECT_EQ(described.rfind(kScenes[scene].FigureDescription, 0), 0u) << described;
     }
-    // The closing step keeps the last figure, and its description.
+    // The closing step keeps the last figure, its name and its description.
     const std::string last = Text(form->Image(), QAccessible::Description);
     ClickNext();
     EXPECT_EQ(Text(form->PanelHint, QAccessible::Name), texts::kClosing);
+    EXPECT_EQ(Text(form->Image(), QAccessible::Name), kScenes[kClosingStep - 1].FigureTitle);
     EXPECT_EQ(Text(form->Image(), QAccessible::Description), last);
 }
 

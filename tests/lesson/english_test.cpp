@@ -136,12 +136,14 @@ TEST_F(EnglishLessonTest, TheWholeLessonPlaysInEveryLanguageWithEveryCaptionWhol
                     EXPECT_LE(TextRasterizer().Width(button->EffectiveFont(), button->Caption()),
                               button->Width() - 2 * kButtonFrame)
                         << where << ": " << button->Caption();
+                // The figure is named by its title and described by what is
+                // drawn, then its numbers; the closing step keeps the last
+                // scene's figure.
                 const QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(QtWidget(form->Image()));
-                EXPECT_EQ(figure->text(QAccessible::Name).toStdString(), Translate(texts::kFigureName)) << where;
-                // The closing step keeps the last scene's figure.
                 const TScene& scene = kScenes[std::min(step, kClosingStep - 1)];
-                EXPECT_NE(figure->text(QAccessible::Description).toStdString().find(Translate(scene.FigureDescription)),
-                          std::string::npos)
+                EXPECT_EQ(figure->text(QAccessible::Name).toStdString(), Translate(scene.FigureTitle)) << where;
+                EXPECT_EQ(figure->text(QAccessible::Description).toStdString().rfind(Translate(scene.FigureDescription), 0),
+                          0u)
                     << where;
                 ClickNext();
                 Settle();

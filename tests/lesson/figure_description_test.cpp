@@ -1,7 +1,9 @@
-// What screen readers hear of each step's figure: its title, what is drawn,
-// and the figure's numbers, every one of them equal to what the geometry of
-// the scene gives, in each language of the patterns below, with its decimal
-// mark, read through the toolkit's accessibility interface.
+// What screen readers hear of each step's figure: its title as its name, and
+// as its description what is drawn and the figure's numbers, every one of
+// them equal to what the geometry of the scene gives, in each language of
+// the patterns below, read through the toolkit's accessibility interface.
+// Japanese writes the computed numbers in full-width digits, as its texts
+// write theirs; the other languages in ASCII digits with their decimal mark.
 #include "lesson_fixture.h"
 #include "lesson_language.h"
 #include "lesson_steps.h"
@@ -77,7 +79,10 @@ struct TPatterns {
     const char* measure;  // the name, then the value
 };
 const TPatterns kPatterns[] = {
-    {"ja", R"(１目盛りが([0-9.]+)の座標系で、(.*?)。)", R"((?:辺|線分|長方形)([A-Z]+)の(?:長さ|面積)は([0-9.]+))"},
+    // (A full-width digit or decimal mark is three UTF-8 bytes, EF BC 90 to
+    // EF BC 99 and EF BC 8E.)
+    {"ja", "１目盛りが((?:\xEF\xBC[\x8E\x90-\x99])+)の座標系で、(.*?)。",
+     "(?:辺|線分|長方形)([A-Z]+)の(?:長さ|面積)は((?:\xEF\xBC[\x8E\x90-\x99])+)"},
     // (The texts are UTF-8 bytes: a sentence runs to its first full stop,
     // which in English is followed by a space or the end.)
     {"en", R"(In the coordinate system with a unit of ([0-9.]+), (.*?)\.(?: |$))",
@@ -87,12 +92,19 @@ const TPatterns kPatterns[] = {
      R"((?:độ dài cạnh|độ dài đoạn thẳng|diện tích hình chữ nhật) ([A-Z]+) bằng ([0-9]+(?:,[0-9]+)?))"},
 };
 
-// A number as the language wrote it.
-double Number(std::string written, const TLanguage& language) {
-    if (language.decimalMark != ".")
-        for (char& c : written)
-            if (c == language.decimalMark[0]) c = '.';
-    return std::stod(written);
+// A number as the language wrote it: in full-width digits and decimal mark
+// (Japanese), or in ASCII digits with the language's decimal mark.
+double Number(const std::string& written, const TLanguage& language) {
+    std::string ascii;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (written.compare(i, 2, "\xEF\xBC") == 0 && i + 2 < written.size()) {
+            ascii += static_cast<char>(static_cast<unsigned char>(written[i + 2]) - 0x80 + 0x20);
+            i += 2;
+        } else {
+            ascii += written[i] == language.decimalMark[0] ? '.' : written[i];
+        }
+    }
+    return std::stod(ascii);
 }
 
 // The numbers a description gives, read with the patterns of its language.
@@ -108,10 +120,17 @@ TFacts Read(const std::string& text, const TLanguage& language, const TPatterns&
     return facts;
 }
 
+// Whether the text holds a digit of the form that its language does not
+// write computed numbers in: ASCII in Japanese, full-width in English.
+bool HasOtherDigits(const std::string& text, const TLanguage& language) {
+    static const std::regex ascii("[0-9]"), fullWidth("\xEF\xBC[\x90-\x99]");
+    return std::regex_search(text, language.digits == dfFullWidth ? ascii : fullWidth);
+}
+
 class FigureDescriptionTest : public LessonTest {
 protected:
-    std::string Description() const {
-        return QAccessible::queryAccessibleInterface(QtWidget(form->Image()))->text(QAccessible::Description).toStdString();
+    std::string Text(QAccessible::Text t) const {
+        return QAccessible::queryAccessibleInterface(QtWidget(form->Image()))->text(t).toStdString();
     }
 };
 
@@ -123,11 +142,16 @@ TEST_F(FigureDescriptionTest, EveryNumberEqualsTheGeometryInEveryLanguageAsItWri
         Reopen();
         for (int scene = 0; scene < kClosingStep; ++scene) {
             if (scene) ClickNext();
-            const std::string text = Description();
+            const std::string text = Text(QAccessible::Description);
             SCOPED_TRACE(language.code + " scene " + std::to_string(scene) + ": " + text);
-            EXPECT_EQ(text.rfind(Translate(kScenes[scene].FigureTitle), 0), 0u) << "the title first";
-            EXPECT_LT(Translate(kScenes[scene].FigureTitle).size(), 125u);
-            EXPECT_NE(text.find(Translate(kScenes[scene].FigureDescription)), std::string::npos);
+            const std::string title = Translate(kScenes[scene].FigureTitle);
+            EXPECT_EQ(Text(QAccessible::Name), title) << "named by its title";
+            EXPECT_LT(title.size(), 125u);
+            const std::string said = Translate(kScenes[scene].FigureDescription);
+            ASSERT_EQ(text.rfind(said, 0), 0u) << "what is drawn first, not the title";
+            // The numbers the program fills in are written one way; the
+            // scene's own sentence is as it is.
+            EXPECT_FALSE(HasOtherDigits(text.substr(said.size()), language)) << text.substr(said.size());
             const TFacts want = Expected(scene), got = Read(text, language, patterns);
             ASSERT_EQ(got.size(), want.size());
             for (std::size_t i = 0; i < want.size(); ++i) {

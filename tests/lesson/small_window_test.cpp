@@ -1,11 +1,12 @@
-// Small windows and projectors: the whole figure stays visible, painted
-// smaller to fit, with the mouse mapped back to canvas pixels; the buttons stay
-// reachable; the focused button shows it.
+// Small windows and projectors: the current problem's figure stays visible
+// whole, painted smaller to fit, with the mouse mapped back to canvas
+// pixels; the buttons stay reachable; the focused button shows it.
 
 #include "qt_backend.h"
 #include "lesson_fixture.h"
 
 #include "figure_extent.h"
+#include "lesson_steps.h"
 #include "qt_convert.h"
 
 #include <QImage>
@@ -27,26 +28,37 @@ TEST_F(LessonTest, AtFullSizeTheBitmapIsShownOneToOne) {
     EXPECT_EQ(Shown(image).copy(0, 0, Canvas().Width(), Canvas().Height()), QtImageView(Canvas().Bitmap()));
 }
 
-TEST_F(LessonTest, AWindowTooSmallForTheFigureShowsItWholePaintedAtItsFit) {
+// The scale at which a control of this size shows a problem's extent whole.
+double FitOf(const TControl* c, TPoint extent) {
+    return std::min({1.0, double(c->Width()) / extent.X, double(c->Height()) / extent.Y});
+}
+
+TEST_F(LessonTest, AWindowTooSmallForTheFigureShowsTheProblemsFigureWholePaintedAtItsFit) {
     const TBitmap drawn = Snapshot();
     form->SetWindowState(wsNormal);
     Settle();
     const TMyImage* image = form->Image();
-    ASSERT_LT(image->Width(), Canvas().Width());
-    const double scale = std::min(double(image->Width()) / Canvas().Width(), double(image->Height()) / Canvas().Height());
+    ASSERT_LT(image->Width(), kFigureExtent.X);
+    // Not the whole canvas, nor the script's widest figure: the current
+    // problem's figure is fitted, and a problem's scenes keep one scale.
+    const double scale = FitOf(image, FigureExtentOfStep(0));
     ASSERT_GE(scale, kLeastFigureScale) << "a window this small shows the picture resampled";
+    ASSERT_LT(scale, 1.0);
     EXPECT_DOUBLE_EQ(image->DisplayScale(), scale);
+    EXPECT_GT(scale, std::min(double(image->Width()) / Canvas().Width(), double(image->Height()) / Canvas().Height()));
     // The canvas keeps its size and paints its bitmap again at the fit, and
-    // the control shows that bitmap one pixel per screen pixel, unfiltered.
+    // the control shows that bitmap one pixel per screen pixel, unfiltered,
+    // as far as the control reaches: the problem's extent lies on it whole.
     EXPECT_EQ(Canvas().Width(), drawn.Width());
     EXPECT_EQ(Canvas().Height(), drawn.Height());
     const TBitmap fitted = Snapshot();
     EXPECT_EQ(fitted.Width(), static_cast<int32_t>(std::ceil(Canvas().Width() * scale)));
     EXPECT_EQ(fitted.Height(), static_cast<int32_t>(std::ceil(Canvas().Height() * scale)));
-    EXPECT_LE(fitted.Width(), image->Width());
-    EXPECT_LE(fitted.Height(), image->Height());
+    EXPECT_LE(FigureExtentOfStep(0).X * scale, image->Width() + 1e-9);
+    EXPECT_LE(FigureExtentOfStep(0).Y * scale, image->Height() + 1e-9);
     const QImage shown = Shown(image);
-    EXPECT_EQ(shown.copy(0, 0, fitted.Width(), fitted.Height()), QtImageView(fitted));
+    const int w = std::min(fitted.Width(), image->Width()), h = std::min(fitted.Height(), image->Height());
+    EXPECT_EQ(shown.copy(0, 0, w, h), QtImageView(fitted).copy(0, 0, w, h));
 
     // Scene 0's red outline of ABHG runs along the left of the rectangle from
     // (150 - 80, 30) down to (70, 150): the fitted picture shows it in its
@@ -68,6 +80,42 @@ TEST_F(LessonTest, AWindowTooSmallForTheFigureShowsItWholePaintedAtItsFit) {
     Release(100, 100);
     EXPECT_EQ(Origin().X - origin.X, from.X - to.X);
     EXPECT_EQ(Origin().Y, origin.Y);
+
+    // Every later step is shown at its problem's fit, painted at it.
+    for (int32_t step = 1; step < kStepsPerPass; ++step) {
+        ClickNext();
+        const double fit = FitOf(image, FigureExtentOfStep(step));
+        EXPECT_DOUBLE_EQ(image->DisplayScale(), fit) << "step " << step;
+        EXPECT_DOUBLE_EQ(Canvas().Scale(), std::max(fit, kLeastFigureScale)) << "step " << step;
+    }
+}
+
+// Upright windows take the layout for small screens, where the surface
+// spans the window's width: each problem's figure is shown at its own fit,
+// and problem 1's spans at least two thirds of the width. (A window cannot
+// be narrower than its least width, which a phone's screen is.)
+TEST_F(LessonTest, UprightWindowsShowEachProblemsFigureAsLargeAsTheirWidthAllows) {
+    struct Case {
+        const char* name;
+        int width, height;
+    } cases[] = {{"a screen held upright", 800, 1280}, {"a phone's height, at the least width", 390, 844}};
+    for (const Case& c : cases) {
+        Reopen();
+        form->SetWindowState(wsNormal);
+        Settle();
+        QtWidget(form)->resize(c.width, c.height);
+        Settle();
+        const TMyImage* image = form->Image();
+        const int width = QtWidget(form)->width();
+        EXPECT_GE(image->Width(), width - 2) << c.name << ": the surface spans the width";
+        for (int32_t step = 0; step < kStepsPerPass; ++step) {
+            if (step) ClickNext();
+            const double fit = FitOf(image, FigureExtentOfStep(step));
+            EXPECT_DOUBLE_EQ(image->DisplayScale(), fit) << c.name << ", step " << step;
+            EXPECT_DOUBLE_EQ(Canvas().Scale(), std::max(fit, kLeastFigureScale)) << c.name << ", step " << step;
+        }
+        EXPECT_GE(FigureExtentOfStep(0).X * FitOf(image, FigureExtentOfStep(0)), 2.0 / 3 * width) << c.name;
+    }
 }
 
 TEST_F(LessonTest, TheSmallestWindowKeepsBothButtonsAndPanelsInReach) {

@@ -229,6 +229,49 @@ TEST_F(PeerProtocolTest, APictureIsToldItsBitmapScaleAndBackground) {
     EXPECT_EQ(PeerOf(image).background, clWhite);
 }
 
+// A picture whose owner says how far its drawing reaches fits that part of
+// the canvas, from the top-left corner, where the control is smaller than
+// the canvas, and is painted at that fit; a control that holds the whole
+// canvas shows it at one pixel per pixel, whatever the extent.
+TEST_F(PeerProtocolTest, APictureSmallerThanItsCanvasFitsTheExtentItsOwnerSays) {
+    auto* image = new TImage(form->Left);
+    image->SetParent(form->Left);
+    image->SetBounds(0, 0, 400, 200);
+    image->Canvas();
+    struct Case {
+        const char* name;
+        TPoint extent;
+        int32_t width, height;
+        double shown;
+    };
+    const Case cases[] = {
+        {"no extent: the whole canvas", {}, 200, 200, 0.5},
+        {"the left half, held by the control's width", {200, 200}, 200, 150, 0.75},
+        {"the left half, which the control holds", {200, 200}, 200, 200, 1.0},
+        {"a narrow strip, fitted by the control's height", {100, 200}, 300, 100, 0.5},
+        {"the top half, one axis only", {0, 100}, 200, 50, 0.5},
+        {"an extent beyond the canvas is the canvas", {800, 400}, 200, 100, 0.5},
+        {"a control that holds the canvas", {100, 50}, 400, 200, 1.0},
+        {"a control larger than the canvas", {100, 50}, 500, 300, 1.0},
+    };
+    for (const Case& c : cases) {
+        image->SetFitExtent(c.extent);
+        image->SetBounds(0, 0, c.width, c.height);
+        EXPECT_DOUBLE_EQ(image->DisplayScale(), c.shown) << c.name;
+        EXPECT_DOUBLE_EQ(image->Canvas().Scale(), c.shown) << c.name << ": painted at the fit";
+        EXPECT_DOUBLE_EQ(PeerOf(image).displayScale, 1.0) << c.name << ": shown one pixel per pixel";
+        EXPECT_EQ(image->Canvas().Width(), 400) << c.name << ": the canvas keeps its own size";
+        EXPECT_EQ(image->BitmapPixelAt(99.9, 0), Point(static_cast<int32_t>(99.9 / c.shown), 0)) << c.name;
+    }
+    // A new extent alone paints the picture anew at its fit.
+    image->SetBounds(0, 0, 160, 80);
+    image->SetFitExtent({});
+    EXPECT_DOUBLE_EQ(image->Canvas().Scale(), 0.4);
+    image->SetFitExtent({160, 80});
+    EXPECT_DOUBLE_EQ(image->Canvas().Scale(), 1.0);
+    EXPECT_EQ(PeerOf(image).bitmapSize.X, 400) << "told of the bitmap's new size";
+}
+
 // A picture's mouse arrives in control pixels; the model maps it to the
 // bitmap pixel under it at the display scale and dispatches, so that an
 // error in the handler is shown and the program goes on.

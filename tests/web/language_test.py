@@ -12,12 +12,14 @@ The whole lesson in English, and in every other language of po/, at
 pixel ratio 3: the buttons and each step's panel texts are the catalogue's
 text of the Japanese; every caption is whole, each of its lines fits its
 place and no line breaks inside a word; the figure is not described in
-Japanese, and in English at step 5 with each coordinate system's numbers in
-its description and in a table of the accessibility tree, its title
-announced politely; and after "終了" in that language the page's last
-words, its button and its title are the language's too.
+Japanese, and in English at step 5 it is named by its English title (from
+the program's script, lesson_steps.json, and po/en.po) and described with
+each coordinate system's numbers in its description and in a table of the
+accessibility tree, its title and description announced politely; and
+after "終了" in that language the page's last words, its button and its
+title are the language's too.
 
-Usage: language_test.py WEB_DIR SOURCE_DIR
+Usage: language_test.py WEB_DIR SOURCE_DIR LESSON_STEPS_JSON
 """
 
 import glob
@@ -31,7 +33,7 @@ from selenium.webdriver.common.by import By
 from lesson_page import STEP_TEXTS, browser, lesson_texts, panel_texts, report, serve, wait_for_scene
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from lesson_steps import english_catalogue  # noqa: E402
+from lesson_steps import english_catalogue, step_titles  # noqa: E402
 
 # Accept-Language, the address's query, and the language the page speaks.
 CHOICES = [("ja", "", "ja"), ("en-GB,en", "", "en"), ("fr,en,ja", "", "en"), ("de,fr", "", "ja"),
@@ -81,17 +83,18 @@ def check_whole(caption, lines, where, failures):
         failures.append("%s: the lines end before the caption's %r" % (where, caption[at:]))
 
 
-def check_figure_numbers(driver, failures):
+def check_figure_numbers(driver, title, failures):
     """Step 5, three coordinate systems: the page's accessibility tree
-    gives the picture, named Figure, a description that says each system's
-    numbers, and a table of them, one row per system; a new step's
-    description was announced politely, whole. The numbers are those of rectangle ABCD from
-    A (2, 5.7) and C (4, 1) in units of 1, 2 and 4."""
+    gives the picture, named by its title, a description that says what is
+    drawn and each system's numbers, and a table of them, one row per
+    system; a new step's title and description were announced politely,
+    whole. The numbers are those of rectangle ABCD from A (2, 5.7) and
+    C (4, 1) in units of 1, 2 and 4."""
     def value(v):
         return ("%.4f" % v).rstrip("0").rstrip(".")
     nodes = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
     figure = [n for n in nodes if n.get("role", {}).get("value") == "image"
-              and n.get("name", {}).get("value") == "Figure"]
+              and n.get("name", {}).get("value") == title]
     said = figure[0].get("description", {}).get("value", "") if len(figure) == 1 else ""
     cells = [n.get("name", {}).get("value") for n in nodes
              if n.get("role", {}).get("value") in ("rowheader", "cell") and not n.get("ignored")]
@@ -105,16 +108,16 @@ def check_figure_numbers(driver, failures):
             failures.append("step 5: the table has no row %r: %r" % (row, cells))
     heard = driver.execute_script("""
         const live = document.querySelector('[aria-live=polite][data-part=figure-announcement]');
-        return live ? live.textContent : null;""")
-    if not said.startswith("Rectangle ABCD in three coordinate systems.") or heard != said:
-        failures.append("step 5: the new figure was announced as %r" % heard)
+        return live ? [...live.children].map(p => p.textContent) : null;""")
+    if not said.startswith("Three coordinate systems side by side,") or heard != [title, said]:
+        failures.append("step 5: the new figure %r was announced as %r" % (said, heard))
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         print(__doc__)
         return 2
-    web_dir, source_dir = sys.argv[1:]
+    web_dir, source_dir, steps_path = sys.argv[1:]
     texts = lesson_texts(os.path.join(source_dir, "lesson", "lesson_texts.h"))
     failures = []
     server = serve(web_dir)
@@ -172,7 +175,8 @@ def main():
                             for caption, lines in zip(spoken, driver.execute_script(LINES, *panels)):
                                 check_whole(caption, lines, where, failures)
                             if step == 5 and name == "1600x1000" and code == "en":
-                                check_figure_numbers(driver, failures)
+                                check_figure_numbers(driver, catalogue[(None, step_titles(steps_path)[5])],
+                                                     failures)
                             description = driver.execute_script(
                                 "return document.querySelector('[data-kind=image]').getAttribute('aria-description')"
                                 " || document.querySelector('[data-kind=image]').getAttribute('aria-label') || ''")

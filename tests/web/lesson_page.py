@@ -22,7 +22,8 @@ from selenium.webdriver.common.by import By
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 # The steps' texts and the comparison with the desktop's pictures, which the
 # Windows build's test shares.
-from lesson_steps import LESSON_COLOURS, STEP_TEXTS, compare, lesson_texts, step_count  # noqa: E402,F401
+from lesson_steps import (LESSON_COLOURS, STEP_TEXTS, compare, figure_fit, lesson_texts, step_count,  # noqa: E402,F401
+                          step_extents, step_titles)
 
 # The whole captions of two panels, as a screen reader reads them.
 SPOKEN = "return [...arguments].map(p => p.querySelector('[data-part=spoken]').textContent)"

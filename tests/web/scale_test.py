@@ -6,6 +6,10 @@ Each screen of SCREENS (1600 x 1000 at device pixel ratios 1, 1.25, 1.5, 2 and 3
 and a phone of 390 x 844 at 3 and at 1 with touch) opens the test page
 (mordune-probe.html, which reads the model to the test) and plays one pass
 of the lesson, as many steps as the program's script has. At every step
+the picture is shown at the fit of the step's problem's figures (their
+extent, from the program's script, lesson_steps.json) to the control: 1
+where the control holds them, less where it is smaller; on the phone
+problem 1's figure spans at least two thirds of the screen's width. And
 (picture_faults):
 - the model paints the picture at the screen's ratio times its fit, its
   bitmap ceil(W s) x ceil(H s) device pixels shown at 1 / ratio CSS pixels
@@ -28,8 +32,9 @@ of the lesson, as many steps as the program's script has. At every step
 At 1.5 the ratio is changed to 3 and back while a step is shown: the
 picture is painted anew for each without loading the page again. On the
 phone the figure is pinched to 2.5 times; once the pinch has settled, the
-picture is painted for 7.5 device pixels per CSS pixel and shown one to one
-on the zoomed screen, its labels at least 9 CSS pixels high on the screen,
+picture is painted for 7.5 device pixels per CSS pixel, or as near to it as
+the bound of a pinch's device pixels allows, and shown one to one on the
+zoomed screen, its labels at least 9 CSS pixels high on the screen,
 and the pictures' bitmaps, the page's canvases and the buffers between them
 take less than 64 MB. Pinched on to the farthest zoom, the picture is
 painted at no more than 6 million device pixels and shown smoothly scaled
@@ -48,7 +53,7 @@ import sys
 import tempfile
 import time
 
-from lesson_page import browser, report, serve, step_count, surface_bitmap, wait_for_scene
+from lesson_page import browser, figure_fit, report, serve, step_count, step_extents, surface_bitmap, wait_for_scene
 from picture_checks import PICTURE, Desktop, label_boxes, label_heights, picture_faults, steady, told_scale
 from PIL import Image
 from selenium.webdriver.common.by import By
@@ -74,6 +79,8 @@ MEMORY_LIMIT = 64 * 1024 * 1024
 # and the pixel beyond each edge), and the most tiles that step 0's figure
 # touches on any screen.
 TILE_BYTES, FIRST_FIGURE_TILES = 513 * 513 * 4, 2
+# The least share of a phone's width that problem 1's figure spans.
+PHONE_WIDTH, FIRST_FIGURE_SHARE = 600, 2 / 3
 
 
 def screenshot(driver):
@@ -124,7 +131,7 @@ def pinch(driver, where, desktop, out_dir, failures):
     if abs(zoom - PINCH) > 0.01:
         failures.append("%s: the pinch zoomed the page to %r" % (where, zoom))
     ratio = p["ratio"]
-    if not settle(driver, ratio * zoom):
+    if not settle(driver, told_scale(p["model"], ratio, zoom)):
         failures.append("%s: the pinch never reached the picture" % where)
         return
     shot = steady_screenshot(driver)
@@ -183,7 +190,24 @@ def change_ratio(driver, where, width, height, desktop, failures):
             failures.append("%s, ratio changed to %r: %s" % (where, ratio, fault))
 
 
-def play(driver, url, screen, steps, desktop, out_dir, failures):
+def fit_faults(driver, screen, step, extent):
+    """The picture's fit is its problem's: the figures' extent whole on the
+    control, as large as the control allows, up to one pixel per pixel."""
+    name, width = screen[0], screen[1]
+    m = driver.execute_script(PICTURE)["model"]
+    control = m["bounds"][2:]
+    fit = figure_fit(control, extent)
+    faults = []
+    if abs(m["scale"] - fit) > 1e-9:
+        faults.append("shown at %r, not at %r, which fits its problem's figures %r to the control %r"
+                      % (m["scale"], fit, extent, control))
+    if width < PHONE_WIDTH and step == 0 and m["scale"] * extent[0] < FIRST_FIGURE_SHARE * width:
+        faults.append("problem 1's figure spans %.0f of the phone's %d pixels" % (m["scale"] * extent[0], width))
+    return faults
+
+
+def play(driver, url, screen, extents, desktop, out_dir, failures):
+    """One pass; extents: how far each step's problem's figures reach."""
     name, width, height, ratio, touch = screen
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                            {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch})
@@ -198,13 +222,15 @@ def play(driver, url, screen, steps, desktop, out_dir, failures):
     if bytes_by_kind["canvases"] > FIRST_FIGURE_TILES * TILE_BYTES:
         failures.append("%s step 00: the page's canvases hold %d bytes, more than %d tiles" %
                         (name, bytes_by_kind["canvases"], FIRST_FIGURE_TILES))
-    for step in range(steps):
+    for step in range(len(extents)):
         labels = []
         if step:
             label_boxes(driver, restart=True)
             next_button.click()
             labels = label_boxes(driver)
         where = "%s step %02d" % (name, step)
+        for fault in fit_faults(driver, screen, step, extents[step]):
+            failures.append("%s: %s" % (where, fault))
         shot = steady_screenshot(driver)
         if step in KEPT_STEPS:
             shot.save(os.path.join(out_dir, "scale-%s-step%02d.png" % (name, step)))
@@ -223,6 +249,7 @@ def main():
     web_dir, program, steps_path, out_dir = sys.argv[1:]
     os.makedirs(out_dir, exist_ok=True)
     steps = step_count(steps_path)
+    extents = step_extents(steps_path)[:steps]
     failures = []
     with tempfile.TemporaryDirectory(prefix="mordune-scale-") as scratch:
         desktop = Desktop(program, scratch)
@@ -231,7 +258,7 @@ def main():
         try:
             url = "http://127.0.0.1:%d/mordune-probe.html" % server.server_address[1]
             for screen in SCREENS:
-                play(driver, url, screen, steps, desktop, out_dir, failures)
+                play(driver, url, screen, extents, desktop, out_dir, failures)
         finally:
             driver.quit()
             server.shutdown()

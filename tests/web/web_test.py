@@ -40,7 +40,7 @@ import time
 
 import backend_contract
 from lesson_page import (LESSON_COLOURS, SPOKEN, STEP_TEXTS, browser, compare, lesson_texts, panel_texts, report,
-                         serve, step_count, surface_bitmap, wait_for_scene)
+                         serve, step_count, step_titles, surface_bitmap, wait_for_scene)
 from picture_checks import Desktop
 from PIL import Image
 from selenium.webdriver.common.by import By
@@ -58,8 +58,8 @@ KEPT_STEP = (1, 10)
 # The steps whose pictures are compared with the desktop's at those sizes.
 PICTURE_STEPS = [(1, 2), KEPT_STEP]
 
-# What is checked at every step, in the page: nothing scrolls, the surface,
-# the shown buttons and every caption line lie inside the viewport, no
+# What is checked at every step, in the page: nothing scrolls, the surface's
+# control, the shown buttons and every caption line lie inside the viewport, no
 # button's text is cut, and in the page's layout for small screens (narrower
 # than the form's least width of 480, or upright) each button is a 44 x 44
 # touch target, 次へ the larger.
@@ -71,7 +71,9 @@ STEP_CHECKS = """
         if (r.left < -0.5 || r.top < -0.5 || r.right > vw + 0.5 || r.bottom > vh + 0.5)
             faults.push(what + ' outside the viewport: ' + [r.left, r.top, r.right, r.bottom].map(v => +v.toFixed(1)));
     };
-    inside('the surface', document.querySelector('[data-part=sheet]').getBoundingClientRect());
+    // The picture's sheet may reach beyond its control, which shows only
+    // what lies on it: the current problem's figure, fitted to it.
+    inside('the surface', document.querySelector('[data-part=sheet]').parentNode.getBoundingClientRect());
     const buttons = [...document.querySelectorAll('button')].filter(b => b.checkVisibility());
     if (buttons.length !== 2) faults.push(buttons.length + ' buttons shown');
     for (const b of buttons) {
@@ -307,15 +309,21 @@ def main():
                      driver.execute_script(SPOKEN, panels[1], panels[1])[0]]
             if state != [True, hint_before] or before.tobytes() != after.tobytes():
                 failures.append("keys changed the lesson: focus on 次へ and hint %r" % (state,))
-            # The figure's description is a block of its own, not seen,
-            # that the picture names.
+            # The picture is named by its figure's title (the closing step
+            # keeps the last one's); its description is a block of its own,
+            # not seen, that the picture names, and what is drawn, not the
+            # title; a new figure is announced by both, in turn.
             labels = driver.execute_script("""
                 const c = document.querySelector('[data-kind=image]');
                 const described = document.getElementById(c.getAttribute('aria-describedby'));
+                const heard = document.querySelector('[aria-live=polite][data-part=figure-announcement]');
                 return [c.getAttribute('aria-label'), described && described.textContent,
-                        arguments[0].getAttribute('aria-live')];""", panels[1])
-            if labels[0] != "図" or not labels[1] or labels[2] != "polite":
-                failures.append("accessibility: %r" % (labels,))
+                        arguments[0].getAttribute('aria-live'),
+                        heard ? [...heard.children].map(p => p.textContent) : null];""", panels[1])
+            title = step_titles(steps_path)[steps - 1]
+            if labels[0] != title or not labels[1] or labels[1].startswith(title) or labels[2] != "polite" or \
+                    labels[3] != [title, labels[1]]:
+                failures.append("accessibility: %r, expected the name %r" % (labels, title))
             failures.extend(mixed_faces(driver))
             quit_button.click()
             ended = driver.execute_script("return document.body.innerText")

@@ -33,7 +33,8 @@ from PIL import Image
 from wine import WineError, Xvfb, die_with_parent, report, wine64, wine_env, wineserver_end
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from lesson_steps import LESSON_COLOURS, STEP_TEXTS, compare, lesson_texts, step_count  # noqa: E402
+from lesson_steps import (LESSON_COLOURS, STEP_TEXTS, compare, figure_fit, lesson_texts, step_count,  # noqa: E402,F401
+                          step_extents, step_titles)
 
 SCREEN = (1600, 1000)
 # Device pixels per model pixel: 1 at 96 dpi.
@@ -144,7 +145,7 @@ def panel_texts(form):
     return tuple(panel["text"] if panel else None for panel in text_panels(form))
 
 
-def check_layout(form, img, failures):
+def check_layout(form, img, title, failures):
     x0, y0, x1, y1 = form["client"]
     w, h = x1 - x0, y1 - y0
     column = w - COLUMN_WIDTH
@@ -158,8 +159,8 @@ def check_layout(form, img, failures):
         ("hint panel", (child(form, "MordunePanel", top=42) or {}).get("rect"), [1, 42, column - 1, 83]),
         ("surface fills its panel", (child(form, "MorduneImage") or {}).get("rect"), [1, 83, column - 1, h - 1]),
         ("focus on 次へ", form["focus"], "次へ"),
-        # What a screen reader reads for the surface.
-        ("the surface's name", (child(form, "MorduneImage") or {}).get("text"), "図"),
+        # What a screen reader reads for the surface: its figure's title.
+        ("the surface's name", (child(form, "MorduneImage") or {}).get("text"), title),
     ]
     quit_button = child(form, "Button", "終了")
     expect.append(("終了 in the column's foot", bool(quit_button) and quit_button["rect"][3] <= h and
@@ -208,9 +209,9 @@ def wait_for_step(lesson, want, what):
         prev = cur
 
 
-def play(lesson, texts, steps, desktop_dir, failures):
+def play(lesson, texts, titles, steps, desktop_dir, failures):
     form, img = wait_for_step(lesson, tuple(texts.get(n, "") for n in STEP_TEXTS[0]), "start")
-    check_layout(form, img, failures)
+    check_layout(form, img, titles[0], failures)
     x0, y0 = form["client"][:2]
     next_button = child(form, "Button", "次へ")["rect"]
     next_click = (x0 + (next_button[0] + next_button[2]) // 2, y0 + (next_button[1] + next_button[3]) // 2)
@@ -231,6 +232,9 @@ def play(lesson, texts, steps, desktop_dir, failures):
             compare(shown.crop((0, 0) + size), desktop.crop((0, 0) + size), [], name, failures)
             if form["focus"] != "次へ":
                 failures.append("%s: the focus is on %r" % (name, form["focus"]))
+            figure = (child(form, "MorduneImage") or {}).get("text")
+            if figure != titles[step]:
+                failures.append("%s: the surface is named %r, not its figure's title %r" % (name, figure, titles[step]))
             if step in (0, 6, 10):
                 img.save(os.path.join(lesson.out_dir, name + ".png"))
             print("%s checked" % name, flush=True)
@@ -336,7 +340,7 @@ def main():
     lesson = None
     try:
         lesson = Lesson(os.path.abspath(prefix), exe, window_list, out_dir)
-        form, img = play(lesson, texts, steps, linux_folders["1"], failures)
+        form, img = play(lesson, texts, step_titles(steps_path), steps, linux_folders["1"], failures)
         form = check_keys(lesson, form, img, failures)
         x0, y0 = form["client"][:2]
         quit_rect = child(form, "Button", "終了")["rect"]

@@ -15,21 +15,25 @@ program's pictures painted at the same scale (mordune --export-steps DIR
 
 small: a virtual desktop of 800 x 600 pixels. The maximised window's
 surface is smaller than the figures' bitmap, which is painted at the scale
-that fits it and shown whole, unscaled: the figure's exact colours only,
-at the top left of the surface, the surface's colour beyond it, and the
-figure of scene 0 where the Linux program draws it, made smaller by the
-fit.
+that fits the extent of the first problem's figures to it (from the
+program's script, lesson_steps.json) and shown unscaled: the figure's
+exact colours only, at the top left of the surface, the surface's colour
+below it, and the figure of scene 0 where the Linux program draws it, made
+smaller by the fit.
 
 portrait: a virtual desktop of 800 x 1280 pixels, a tablet held upright.
 The maximised window takes the form's layout for small screens: the
 buttons 終了 and 次へ side by side in a bar at the foot, below the picture,
 each a touch target of at least 44 x 44 pixels; the question and hint
 panels across the whole width above the picture. A click on 次へ plays the
-next step, and the layout stays.
+next step, and the layout stays. Problem 1's figure spans the width, at full
+size: its two first steps equal the Linux program's pictures over its
+extent; problem 2's first step is shown at its own fit, smaller.
 
 The prefix's scale and desktop are set back afterwards.
 
-Usage: wine_screens_test.py MODE PREFIX MORDUNE_EXE WINDOW_LIST_EXE LINUX_PROGRAM LESSON_TEXTS_H OUT_DIR
+Usage: wine_screens_test.py MODE PREFIX MORDUNE_EXE WINDOW_LIST_EXE LINUX_PROGRAM LESSON_TEXTS_H LESSON_STEPS_JSON
+       OUT_DIR
   MODE: scale125, scale150, scale2, scale3, small or portrait
 """
 
@@ -54,10 +58,11 @@ SCREENS = {
     "small": (None, 96, (800, 600)),
     "portrait": (None, 96, (800, 1280)),
 }
+# The least share of an upright screen's width that the first problem's
+# figure spans.
+FIRST_FIGURE_SHARE = 2 / 3
 # The least size of a touch target, in model pixels.
 TOUCH_TARGET = 44
-# The figure's least bitmap, in canvas pixels (lesson/figure_extent.h).
-FIGURE_EXTENT = (1124, 574)
 # The screen's hatch: 8 pixels apart along a row, each line 1 pixel wide.
 HATCH_PERIOD = 8
 RED, BLUE, WHITE = (255, 0, 0), (0, 0, 255), (255, 255, 255)
@@ -80,10 +85,11 @@ def set_scale(prefix, dpi, desktop):
 
 
 def main():
-    if len(sys.argv) != 8 or sys.argv[1] not in SCREENS:
+    if len(sys.argv) != 9 or sys.argv[1] not in SCREENS:
         print(__doc__)
         return 2
-    screen, prefix, exe, window_list, program, texts_path, out_dir = sys.argv[1:]
+    screen, prefix, exe, window_list, program, texts_path, steps_path, out_dir = sys.argv[1:]
+    extents = e2e.step_extents(steps_path)
     scale_arg, dpi, size = SCREENS[screen]
     prefix = os.path.abspath(prefix)
     os.makedirs(out_dir, exist_ok=True)
@@ -109,9 +115,9 @@ def main():
         if scale_arg:
             check_scaled(lesson, form, img, texts, reference_dir, float(scale_arg), failures)
         elif screen == "small":
-            check_small(form, img, reference_dir, failures)
+            check_small(form, img, reference_dir, extents, failures)
         else:
-            check_portrait(lesson, form, img, texts, failures)
+            check_portrait(lesson, form, img, texts, reference_dir, extents, failures)
     except (WineError, subprocess.SubprocessError, OSError) as e:
         failures.append(str(e))
     finally:
@@ -221,37 +227,59 @@ def check_scaled(lesson, form, img, texts, reference_dir, scale, failures):
                                 "200 %%" % name)
 
 
-def check_small(form, img, reference_dir, failures):
-    """Maximised on the small screen, with the figure painted at the scale
-    that fits the surface and shown whole and unscaled."""
-    x0, y0, x1, y1 = form["client"]
-    if not form["zoomed"] or (x0, x1, y1) != (0, 800, 600):
-        failures.append("the window is not maximised on the 800 x 600 screen: client %s" % (form["client"],))
-    shown = e2e.surface(form, img)
-    # The bitmap is the figure's least, fitted to the surface.
-    fit = min(shown.width / FIGURE_EXTENT[0], shown.height / FIGURE_EXTENT[1])
-    width, height = (math.ceil(v * fit - 1e-9) for v in FIGURE_EXTENT)
+def check_fitted(shown, reference, extent, bitmap, what, failures):
+    """The surface `shown` shows the step's picture at the fit of its
+    problem's figures, which reach `extent`: where that is 1, the Linux
+    program's picture itself over the whole extent; where less, the
+    bitmap, `bitmap` canvas pixels at scale 1, painted at the fit, in the
+    figure's exact colours, the surface's own colour beyond it, and the
+    step's figure where the Linux program draws it, made smaller by the
+    fit."""
+    fit = e2e.figure_fit(shown.size, extent)
+    if fit == 1:
+        e2e.compare(shown.crop((0, 0) + extent), reference.crop((0, 0) + extent), [], what, failures)
+        return
+    width, height = (min(math.ceil(v * fit - 1e-9), s) for v, s in zip(bitmap, shown.size))
     picture = shown.crop((0, 0, width, height))
     strange = colours_of(picture) - e2e.LESSON_COLOURS
     if strange:
-        failures.append("the fitted figure shows %d colours that are not the figure's, such as %s" %
-                        (len(strange), sorted(strange)[:3]))
+        failures.append("%s: the fitted figure shows %d colours that are not the figure's, such as %s" %
+                        (what, len(strange), sorted(strange)[:3]))
     beyond = set()
     for box in ((width, 0, shown.width, shown.height), (0, height, width, shown.height)):
         if box[0] < box[2] and box[1] < box[3]:
             beyond |= colours_of(shown.crop(box))
     if len(beyond) > 1 or beyond & e2e.LESSON_COLOURS:
-        failures.append("beyond the fitted figure (%d x %d) the surface shows %s, not its own colour" %
-                        (width, height, sorted(beyond)[:4]))
-    # Whole and where the Linux program draws it: the figure's extent, made
+        failures.append("%s: beyond the fitted figure (%d x %d) the surface shows %s, not its own colour" %
+                        (what, width, height, sorted(beyond)[:4]))
+    # Whole and where the Linux program draws it: what it draws, made
     # smaller by the fit, within two pixels of the fit's rounding.
-    reference = Image.open(os.path.join(reference_dir, "pass1-step00.png")).convert("RGB")
-    want = reference.crop((0, 0) + FIGURE_EXTENT).convert("L").point(lambda v: 255 if v < 255 else 0).getbbox()
+    want = reference.crop((0, 0) + extent).convert("L").point(lambda v: 255 if v < 255 else 0).getbbox()
     got = picture.convert("L").point(lambda v: 255 if v < 255 else 0).getbbox()
     expected = tuple(v * fit for v in want) if want else None
     if not got or not expected or any(abs(g - e) > 2 for g, e in zip(got, expected)):
-        failures.append("the figure of scene 0 covers %s on the surface, expected %s (its extent %s times %.3f)" %
-                        (got, expected and tuple(round(v, 1) for v in expected), want, fit))
+        failures.append("%s: the figure covers %s on the surface, expected %s (%s times %.3f)" %
+                        (what, got, expected and tuple(round(v, 1) for v in expected), want, fit))
+
+
+def step_picture(reference_dir, step):
+    return Image.open(os.path.join(reference_dir, "pass1-step%02d.png" % step)).convert("RGB")
+
+
+def check_small(form, img, reference_dir, extents, failures):
+    """Maximised on the small screen, with the figure painted at the scale
+    that fits the first problem's figures to the surface."""
+    x0, y0, x1, y1 = form["client"]
+    if not form["zoomed"] or (x0, x1, y1) != (0, 800, 600):
+        failures.append("the window is not maximised on the 800 x 600 screen: client %s" % (form["client"],))
+    shown = e2e.surface(form, img)
+    if e2e.figure_fit(shown.size, extents[0]) >= 1:
+        failures.append("the surface %s holds the first problem's figures %s: no fit to check" %
+                        (shown.size, extents[0]))
+    # The bitmap is made at the surface's size, or the script's extent
+    # where that is larger.
+    bitmap = tuple(max([shown.size[i]] + [e[i] for e in extents]) for i in (0, 1))
+    check_fitted(shown, step_picture(reference_dir, 0), extents[0], bitmap, "step 0", failures)
     # The column keeps its place at the right.
     column = (x1 - x0) - e2e.COLUMN_WIDTH
     got = e2e.child(form, "Button", "次へ")["rect"]
@@ -288,9 +316,9 @@ def check_compact(form, where, failures):
         failures.append("%s: 終了 %s and 次へ %s are not side by side" % (where, close, next_button))
 
 
-def check_portrait(lesson, form, img, texts, failures):
+def check_portrait(lesson, form, img, texts, reference_dir, extents, failures):
     """Maximised on the upright screen, in the layout for small screens;
-    次へ plays the next step there."""
+    次へ plays the next steps there, each shown at its problem's fit."""
     x0, y0, x1, y1 = form["client"]
     if not form["zoomed"] or (x0, x1, y1) != (0,) + e2e.SCREEN:
         failures.append("the window is not maximised on the upright screen: client %s" % (form["client"],))
@@ -300,11 +328,25 @@ def check_portrait(lesson, form, img, texts, failures):
         failures.append("the surface does not show the figure")
     if form["focus"] != "次へ":
         failures.append("the focus is on %r" % form["focus"])
-    left, top, right, bottom = e2e.child(form, "Button", "次へ")["rect"]
-    lesson.xdotool("mousemove", str(x0 + (left + right) // 2), str(y0 + (top + bottom) // 2), "click", "1")
-    form, img = e2e.wait_for_step(lesson, tuple(texts.get(n, "") for n in e2e.STEP_TEXTS[1]), "after 次へ")
-    img.save(os.path.join(lesson.out_dir, "portrait-step01.png"))
-    check_compact(form, "after 次へ", failures)
+    # The bitmap is made at the surface's size, or the script's extent
+    # where that is larger.
+    bitmap = tuple(max([shown.size[i]] + [e[i] for e in extents]) for i in (0, 1))
+    fit = e2e.figure_fit(shown.size, extents[0])
+    if fit * extents[0][0] < FIRST_FIGURE_SHARE * e2e.SCREEN[0]:
+        failures.append("the first problem's figures %s span %.0f of the screen's %d pixels" %
+                        (extents[0], fit * extents[0][0], e2e.SCREEN[0]))
+    check_fitted(shown, step_picture(reference_dir, 0), extents[0], bitmap, "step 0", failures)
+    # The first step of the next problem, whose figures are wider.
+    following = next(s for s in range(len(extents)) if extents[s] != extents[0])
+    for step in range(1, following + 1):
+        left, top, right, bottom = e2e.child(form, "Button", "次へ")["rect"]
+        lesson.xdotool("mousemove", str(x0 + (left + right) // 2), str(y0 + (top + bottom) // 2), "click", "1")
+        form, img = e2e.wait_for_step(lesson, tuple(texts.get(n, "") for n in e2e.STEP_TEXTS[step]),
+                                      "step %d" % step)
+        img.save(os.path.join(lesson.out_dir, "portrait-step%02d.png" % step))
+        check_compact(form, "step %d" % step, failures)
+        check_fitted(e2e.surface(form, img), step_picture(reference_dir, step), extents[step], bitmap,
+                     "step %d" % step, failures)
 
 
 if __name__ == "__main__":
