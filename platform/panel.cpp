@@ -1,6 +1,7 @@
 #include "panel.h"
 
 #include "backend.h"
+#include "theme.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +67,12 @@ void TPanel::UpdateLook() {
     AddFrame(look.frames, bevelOuter_, look.face);
     AddFrame(look.frames, bevelInner_, look.face);
     look_ = std::move(look);
-    peer_.SetLook(look_);
+    peer_.SetLook(CurrentTheme().Look(look_));
+}
+
+void TPanel::ThemeChanged() {
+    UpdateLook();
+    TWinControl::ThemeChanged();
 }
 
 void TPanel::ScreenScaleChanged(double scale) {

@@ -50,6 +50,7 @@ protected:
     void FontChanged() override { FitCaption(); }
     // The frames' width follows the screen's scale.
     void ScreenScaleChanged(double scale) override;
+    void ThemeChanged() override;
 
 private:
     // Keeps the peer, which TControl owns, as a panel's.
