@@ -7,7 +7,9 @@
 // routed by the message loop (win32_backend.cpp).
 
 #include "application.h"
+#include "dispatch.h"
 #include "form.h"
+#include "theme.h"
 #include "win32_accessibility.h"
 #include "win32_paint.h"
 #include "win32_peer.h"
@@ -177,6 +179,13 @@ LRESULT FormPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+        // The high-contrast setting or the system's colours may have
+        // changed: the model reads them again and keeps its theme where
+        // they did not.
+        Dispatch([] { ChooseTheme(); });
+        break;
     case WM_DESTROY:
         if (Application() && Application()->MainForm() == &form_) PostQuitMessage(0);
         return 0;
