@@ -53,7 +53,7 @@ void TPanel::FitCaption() {
     if (layout == captionLayout_) return;
     const bool heightChanged = CaptionHeight(layout) != CaptionHeight(captionLayout_);
     captionLayout_ = std::move(layout);
-    peer_.SetCaption(captionLayout_);
+    ShowCaption();
     // A layout that sizes panels by their captions follows the new height.
     if (heightChanged)
         CaptionHeightChanged();
@@ -70,8 +70,15 @@ void TPanel::UpdateLook() {
     peer_.SetLook(CurrentTheme().Look(look_));
 }
 
+void TPanel::ShowCaption() {
+    TCaptionLayout shown = captionLayout_;
+    shown.font.Color = CurrentTheme().Text(shown.font.Color);
+    peer_.SetCaption(shown);
+}
+
 void TPanel::ThemeChanged() {
     UpdateLook();
+    ShowCaption();
     TWinControl::ThemeChanged();
 }
 

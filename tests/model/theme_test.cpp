@@ -157,6 +157,8 @@ TEST_F(ThemeTest, EveryPeerAndTheFigureFollowAChangeOfTheSystemsSetting) {
         EXPECT_EQ(frame.dark, clWhite);
     }
     EXPECT_EQ(panel.font.Color, clWhite);
+    EXPECT_EQ(panel.caption.font.Color, clWhite) << "the caption's lines in the text colour";
+    EXPECT_EQ(form->Top1->CaptionLayout().font.Color, form->Top1->EffectiveFont().Color) << "as the model keeps it";
     EXPECT_EQ(PeerOf(form->Go).font.Color, clWhite);
     EXPECT_EQ(PeerOf(form.get()).color, clBlack);
     EXPECT_EQ(picture.background, clBlack);
@@ -171,6 +173,7 @@ TEST_F(ThemeTest, EveryPeerAndTheFigureFollowAChangeOfTheSystemsSetting) {
     EXPECT_EQ(*panel.look, normalLook);
     EXPECT_EQ(*column.look, normalColumn);
     EXPECT_EQ(panel.font, normalFont);
+    EXPECT_EQ(panel.caption, form->Top1->CaptionLayout());
     EXPECT_EQ(PeerOf(form.get()).color, normalWindow);
     EXPECT_EQ(PaintedAt(10, 5), clRed);
     EXPECT_EQ(PaintedAt(10, 20), clWhite);
