@@ -51,7 +51,7 @@ def windows_path(path):
 class Lesson:
     """The program under Wine on its Xvfb; always ended by stop()."""
 
-    def __init__(self, prefix, exe, window_list, out_dir, japanese=True):
+    def __init__(self, prefix, exe, window_list, out_dir, japanese=True, args=()):
         self.prefix = prefix
         wineserver_end(prefix)
         self.window_list = window_list
@@ -61,7 +61,7 @@ class Lesson:
         # display language.
         self.env = wine_env(prefix, self.xvfb.display, japanese)
         self.log = open(os.path.join(out_dir, "mordune.log"), "wb")
-        self.app = subprocess.Popen([wine64(), exe], env=self.env, stdout=self.log, stderr=subprocess.STDOUT,
+        self.app = subprocess.Popen([wine64(), exe] + list(args), env=self.env, stdout=self.log, stderr=subprocess.STDOUT,
                                     preexec_fn=die_with_parent)
         # Wine shows the window as an X window too; until then, the
         # desktop is still being made, and other programs wait for it.
