@@ -99,6 +99,14 @@ std::optional<TThemeColors> TWin32Backend::SystemHighContrast() const {
                         SystemColor(COLOR_BTNTEXT)};
 }
 
+void TWin32Backend::ThemeChosen(const TTheme& theme) {
+    const auto colorref = [](TColor c) { return static_cast<COLORREF>(ColorToRgb(c) & 0xFFFFFF); };
+    const TButtonColors colors{colorref(theme.Face(clBtnFace)), colorref(theme.Text(clWindowText)),
+                               colorref(theme.Colors().highlight)};
+    SetThemedButtons(theme.Contrast() == TContrast::High ? &colors : nullptr);
+    ForEachPeer([](TWin32Window& peer) { InvalidateRect(peer.Handle(), nullptr, TRUE); });
+}
+
 // The user's display languages, most preferred first ("ja-JP", "en-US").
 std::vector<std::string> TWin32Backend::PreferredLanguages() const {
     ULONG count = 0, length = 0;

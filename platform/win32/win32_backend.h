@@ -23,6 +23,8 @@ public:
     // Windows' high-contrast setting (SPI_GETHIGHCONTRAST) and, where it is
     // on, the system's colours; the forms follow its changes.
     std::optional<TThemeColors> SystemHighContrast() const override;
+    // A high-contrast theme's buttons are drawn in its colours.
+    void ThemeChosen(const TTheme& theme) override;
     std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override;
     std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel) override;
     std::unique_ptr<TButtonPeer> CreateButtonPeer(TButton& button) override;

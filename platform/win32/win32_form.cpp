@@ -141,7 +141,8 @@ private:
 
 LRESULT FormPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND window = Handle();
-    if (ForwardNotification(message, wParam, lParam)) return 0;
+    LRESULT notified = 0;
+    if (ForwardNotification(message, wParam, lParam, notified)) return notified;
     switch (message) {
     case WM_SIZE: Resized(wParam, LOWORD(lParam), HIWORD(lParam)); return 0;
     case WM_GETMINMAXINFO: {

@@ -82,6 +82,7 @@ protected:
         ProcessMessages();
     }
     void TearDown() override {
+        SetContrastAsked(std::nullopt);
         gHighContrastOn = false;
         SendMessageW(WindowOf(form), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
         SetHighContrastQuery(nullptr);

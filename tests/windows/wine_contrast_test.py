@@ -8,7 +8,9 @@ the same theme pixel for pixel, which export_contrast_test.py checks: the
 theme's palette only, every colour at least 3:1 against the background, the
 normal pictures mapped, each hatch in its own direction. Started in Wine's
 virtual desktop, the window shows the first step's picture exactly so, on
-panels whose face is the theme's window colour. A screenshot stays in
+panels whose face is the theme's window colour, and its buttons in the
+theme's colours (which the program draws itself where the theme was asked
+for, and the system would draw so under its own setting). A screenshot stays in
 OUT_DIR.
 
 Usage: wine_contrast_test.py PREFIX MORDUNE_EXE WINDOW_LIST_EXE LINUX_PROGRAM OUT_DIR
@@ -24,7 +26,7 @@ from PIL import Image
 from wine import WineError, report, wine64
 from wine_e2e_test import Lesson, STEP_TIMEOUT, surface, windows_path
 
-WINDOW = (0, 0, 0)
+WINDOW, TEXT = (0, 0, 0), (255, 255, 255)
 
 
 def main():
@@ -72,6 +74,18 @@ def main():
             counts = question.getcolors(1 << 24)
             if max(counts)[1] != WINDOW:
                 failures.append("the question's panel has the face %s, not the theme's window colour" % (max(counts)[1],))
+            # The buttons, drawn in the theme's colours: a face of the
+            # window colour, a frame and the caption in the text colour.
+            buttons = [c for c in form["children"] if c.get("class") == "Button"]
+            if len(buttons) != 2:
+                failures.append("%d buttons listed, not 2" % len(buttons))
+            for b in buttons:
+                bl, bt, br, bb = b["rect"]
+                face = img.crop((x0 + bl, y0 + bt, x0 + br, y0 + bb))
+                counts = face.getcolors(1 << 24)
+                if max(counts)[1] != WINDOW or face.getpixel((face.width // 2, 0)) != TEXT:
+                    failures.append("the button %r is drawn in %s, not in the theme's colours"
+                                    % (b.get("text"), sorted(counts, reverse=True)[:3]))
     except WineError as e:
         failures.append(str(e))
     finally:
