@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -26,12 +28,23 @@ constexpr TColor kFigureColors[] = {clWhite, clBlack, clRed, clBlue, clGray};
 constexpr TColor kStandIns[] = {clYellow, 0xFFFF00, clLime, 0xFF00FF, clWhite, 0x0080FF,
                                 clNavy,   clMaroon, clGreen, 0x800080, clBlack, 0x004080};
 
+// Whether two colours are told apart at a glance: one of their channels
+// differs by at least half its range.
+bool Apart(TColor a, TColor b) {
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF)) >= 128) return true;
+    return false;
+}
+
 // The first of the wanted colours, then of the stand-ins, that is far
-// enough from the background and shares no palette group with one taken.
-TColor Pick(std::initializer_list<TColor> wanted, TColor background, std::vector<TColor>& taken) {
+// enough from the background, apart from `other` where one is given, and
+// shares no palette group with one taken.
+TColor Pick(std::initializer_list<TColor> wanted, TColor background, std::vector<TColor>& taken,
+            std::optional<TColor> other = std::nullopt) {
     auto usable = [&](TColor c) {
         c = ColorToRgb(c);
         if (ContrastRatio(c, background) < kLeastFigureContrast) return false;
+        if (other && !Apart(c, *other)) return false;
         return std::none_of(taken.begin(), taken.end(), [c](TColor t) { return (t & ~3) == (c & ~3); });
     };
     std::vector<TColor> candidates(wanted);
@@ -49,7 +62,9 @@ TPalette FigurePaletteOf(const TThemeColors& t) {
     std::vector<TColor> taken{background};
     const TColor lines = Pick({t.windowText, t.btnText}, background, taken);
     const TColor red = Pick({t.hotLight, t.highlight, t.grayText}, background, taken);
-    const TColor blue = Pick({t.highlight, t.hotLight, t.grayText}, background, taken);
+    // The two hatches overlap: their colours are told apart as well as
+    // their directions.
+    const TColor blue = Pick({t.highlight, t.grayText, t.hotLight}, background, taken, red);
     const TColor gray = Pick({t.grayText, t.highlight, t.hotLight}, background, taken);
     return TPalette({{clWhite, background}, {clBlack, lines}, {clRed, red}, {clBlue, blue}, {clGray, gray}});
 }

@@ -53,7 +53,8 @@ public:
     // window colour, black lines and labels in the text colour, and red,
     // blue and gray each in a colour of the theme (or, where the theme's
     // own fall short of the least contrast or meet, a plain one that does
-    // not), all at least kLeastFigureContrast against the background.
+    // not), all at least kLeastFigureContrast against the background; the
+    // two hatches' colours (red's and blue's) apart at a glance too.
     const TPalette& Figure() const { return figure_; }
 
     // The colours a control is told: a face (a window's, a panel's) and

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <set>
 
@@ -35,6 +36,7 @@ TEST(FigurePalette, EveryThemeMapsTheLessonsColoursApartAndFarFromTheBackground)
         {"high contrast white", kContrastWhite},
         {"a theme whose own colours fall short", kShortTheme},
         {"a theme whose text is too dim", TThemeColors{clBlack, 0x202020, clYellow, 0xFFEB1A, 0x3FF23F}},
+        {"a browser's colours that ask for more contrast", TThemeColors{clWhite, clBlack, 0xEE0000, 0xC64100, clGray}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -53,6 +55,14 @@ TEST(FigurePalette, EveryThemeMapsTheLessonsColoursApartAndFarFromTheBackground)
                 EXPECT_GE(ContrastRatio(painted, background), kLeastFigureContrast) << std::hex << color;
             }
         }
+        // The two hatches apart by colour as well: a channel at least half
+        // its range away.
+        const TColor red = p.Map(clRed), blue = p.Map(clBlue);
+        bool apart = false;
+        for (int shift = 0; shift < 24; shift += 8) {
+            apart = apart || std::abs(((red >> shift) & 0xFF) - ((blue >> shift) & 0xFF)) >= 128;
+        }
+        EXPECT_TRUE(apart) << std::hex << red << " " << blue;
     }
     // The theme's own colours where they serve: text for lines and labels,
     // links and selections for the two hatches.
@@ -61,9 +71,13 @@ TEST(FigurePalette, EveryThemeMapsTheLessonsColoursApartAndFarFromTheBackground)
     EXPECT_EQ(black.Figure().Map(clRed), clYellow);
     EXPECT_EQ(black.Figure().Map(clBlue), 0xFFEB1A);
     EXPECT_EQ(black.Figure().Map(clGray), 0x3FF23F);
+    // High Contrast White's selection colour is a purple too near its
+    // links' blue for two hatches that overlap: its gray text's dark red
+    // takes the second hatch.
     const TTheme white{kContrastWhite};
     EXPECT_EQ(white.Figure().Map(clRed), 0x9F0000);
-    EXPECT_EQ(white.Figure().Map(clBlue), 0x6E0037);
+    EXPECT_EQ(white.Figure().Map(clBlue), 0x000060);
+    EXPECT_EQ(white.Figure().Map(clGray), 0x6E0037);
 }
 
 TEST(FigurePalette, ContrastRatiosAreWcags) {
