@@ -7,6 +7,7 @@
 #include "lesson_steps.h"
 #include "native_backend.h"
 #include "step_export.h"
+#include "theme.h"
 #if MORDUNE_PDF_HANDOUT
 #include "handout_export.h"
 #endif
@@ -71,7 +72,7 @@ std::string OptionHelp(const std::string& option, std::string_view text) {
 // desktop program only.
 const std::string& Usage() {
     static const std::string usage = [] {
-        const std::string lang = " [--lang " + LanguageCodes() + "]\n";
+        const std::string lang = " [--lang " + LanguageCodes() + "] [--contrast high|normal]\n";
         std::string text = "Usage: mordune [-h | --help | -V | --version]\n"
                            "       mordune" + lang +
                            "       mordune --export-steps DIR [--scale S]" + lang;
@@ -98,6 +99,9 @@ const std::string& Usage() {
                            "show the lesson, its pictures and its handout in " + LanguageNames(false) +
                                "; without it, in the system's preferred language where that is one of them, else in " +
                                SourceLanguage().englishName);
+        text += OptionHelp("--contrast high|normal, --contrast=C",
+                           "show the lesson and its pictures in the high-contrast theme, or in the normal "
+                           "one; without it, as the system's high-contrast setting says");
         text +=
             "\n"
             "A missing folder for the files written is created. A file that cannot be\n"
@@ -119,12 +123,13 @@ struct CommandLine {
     std::string path;    // the folder or file an export writes
     double scale = 1.0;  // the pictures' device scale
     const TLanguage* language = nullptr;  // as asked with --lang
+    std::optional<TContrast> contrast;    // as asked with --contrast
 };
 
 CommandLine UsageError(const std::string& what, std::string_view arg) {
     std::fprintf(stderr, "mordune: %s '%.*s'\n%s", what.c_str(), static_cast<int>(arg.size()), arg.data(),
                  Usage().c_str());
-    return {TAction::Exit, 2, {}, 1.0, {}};
+    return {TAction::Exit, 2, {}, 1.0, {}, {}};
 }
 
 // A scale written as a plain decimal number (2, 1.5) within the pictures'
@@ -154,17 +159,18 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     const std::string_view first = argv[1];
     if (first == "--help" || first == "-h") {
         std::fputs(Usage().c_str(), stdout);
-        return {TAction::Exit, 0, {}, 1.0, {}};
+        return {TAction::Exit, 0, {}, 1.0, {}, {}};
     }
     if (first == "--version" || first == "-V") {
         std::printf("mordune %s\n", MORDUNE_VERSION);
-        return {TAction::Exit, 0, {}, 1.0, {}};
+        return {TAction::Exit, 0, {}, 1.0, {}, {}};
     }
     // The scale and the language may stand anywhere: each is taken out,
     // with its value, and the rest read as without them.
-    constexpr std::string_view kScale = "--scale", kLang = "--lang";
+    constexpr std::string_view kScale = "--scale", kLang = "--lang", kContrast = "--contrast";
     std::optional<double> scale;
     const TLanguage* language = nullptr;
+    std::optional<TContrast> contrast;
     std::string_view scaleOption;
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i) {
@@ -172,7 +178,10 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         const auto option = [&arg](std::string_view name) {
             return arg == name || (arg.starts_with(name) && arg.substr(name.size()).starts_with('='));
         };
-        const std::string_view name = option(kScale) ? kScale : option(kLang) ? kLang : std::string_view();
+        const std::string_view name = option(kScale)      ? kScale
+                                      : option(kLang)     ? kLang
+                                      : option(kContrast) ? kContrast
+                                                          : std::string_view();
         if (name.empty()) {
             args.push_back(arg);
             continue;
@@ -186,6 +195,13 @@ CommandLine ReadCommandLine(int argc, char** argv) {
             if (!language) return UsageError("--lang needs " + LanguageNames(true) + ", not", value);
             continue;
         }
+        if (name == kContrast) {
+            if (contrast) return UsageError("--contrast is given twice", arg);
+            if (value == "high") contrast = TContrast::High;
+            else if (value == "normal") contrast = TContrast::Normal;
+            else return UsageError("--contrast needs high or normal, not", value);
+            continue;
+        }
         if (scale) return UsageError("--scale is given twice", arg);
         if (value.empty()) return UsageError("--scale needs a number from 1 to 4", arg);
         scale = ReadScale(value);
@@ -196,6 +212,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         if (scale) return UsageError("--scale goes with --export-steps", scaleOption);
         CommandLine lesson;
         lesson.language = language;
+        lesson.contrast = contrast;
         return lesson;
     }
     const std::string_view arg = args.front();
@@ -211,7 +228,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
             return UsageError(std::string(e.option) + " needs " + e.needs + " and nothing else", arg);
         if (scale && e.action != TAction::ExportSteps)
             return UsageError("--scale goes with --export-steps", scaleOption);
-        return {e.action, 0, std::string(path), scale.value_or(1.0), language};
+        return {e.action, 0, std::string(path), scale.value_or(1.0), language, contrast};
     }
     return UsageError(arg.starts_with('-') ? "unknown option" : "unexpected argument", arg);
 }
@@ -241,6 +258,7 @@ int main(int argc, char** argv) {
     TNativeBackend backend;
     SetBackend(&backend);
     UseLessonLanguage(commandLine.language);
+    SetContrastAsked(commandLine.contrast);
     TApplication application(argc, argv);
     switch (commandLine.action) {
     case TAction::ExportSteps:

@@ -3,12 +3,14 @@
 #include "application.h"
 #include "form_main.h"
 #include "lesson_language.h"
+#include "theme.h"
 #include "web_backend.h"
 
 int main(int argc, char** argv) {
     static TWebBackend backend;
     SetBackend(&backend);
     UseLessonLanguage(nullptr);
+    SetContrastAsked(backend.AskedContrast());
     static int arguments = argc;
     auto* application = new TApplication(arguments, argv);
     application->Initialize();

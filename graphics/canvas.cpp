@@ -14,8 +14,11 @@
 
 namespace {
 
-TBrushPaint PaintOf(const TBrush& brush, double scale) {
-    return TBrushPaint{ColorToPixel(brush.Color), brush.Style, ScaledHatch(scale)};
+// The pixel a colour is painted in through a palette.
+uint32_t PixelThrough(const TPalette& palette, TColor color) { return ColorToPixel(palette.Map(ColorToRgb(color))); }
+
+TBrushPaint PaintOf(const TBrush& brush, double scale, const TPalette& palette) {
+    return TBrushPaint{PixelThrough(palette, brush.Color), brush.Style, ScaledHatch(scale)};
 }
 
 // Device coordinates stay where lines are still exact (see raster_line.h).
@@ -103,27 +106,53 @@ void TCanvas::SetScale(double s) {
     const int32_t w = ScaledSize(width_, s), h = ScaledSize(height_, s);
     if (overflowed_) {
         bitmap_ = Resampled(bitmap_, w, h);
-        clearPixel_ = ColorToPixel(clWhite);
+        clearPixel_ = Painted(clWhite);
+        RepaintedWhole();
     } else {
-        // A whole clear that starts what is kept becomes the new bitmap's
-        // fill.
-        auto call = drawn_.begin();
-        clearPixel_ = ColorToPixel(clWhite);
-        if (call != drawn_.end() && call->kind == TDrawn::Rect && call->brush.Style == bsSolid &&
-            call->at.Left <= 0 && call->at.Top <= 0 && call->at.Right >= width_ && call->at.Bottom >= height_) {
-            clearPixel_ = ColorToPixel(call->brush.Color);
-            ++call;
-        }
-        NewBitmap(w, h, clearPixel_);
-        inked_.Reset();
-        for (; call != drawn_.end(); ++call) inked_.Add(Paint(*call));
+        Repaint(w, h);
     }
+}
+
+void TCanvas::SetPalette(const TPalette& palette) {
+    if (palette == palette_) return;
+    const TPalette old = std::exchange(palette_, palette);
     if (overflowed_) {
-        inked_.Reset();
-        inked_.Add(TRect{0, 0, bitmap_.Width(), bitmap_.Height()});
+        // Both palettes are one to one: each pixel is read back as the
+        // colour drawn and painted in the new one.
+        for (int32_t y = 0; y < bitmap_.Height(); ++y) {
+            uint32_t* row = bitmap_.Row(y);
+            for (int32_t x = 0; x < bitmap_.Width(); ++x)
+                row[x] = ColorToPixel(palette_.Map(old.Unmap(PixelToColor(row[x]))));
+        }
+        clearPixel_ = ColorToPixel(palette_.Map(old.Unmap(PixelToColor(clearPixel_))));
+        RepaintedWhole();
+    } else {
+        Repaint(bitmap_.Width(), bitmap_.Height());
     }
+}
+
+void TCanvas::Repaint(int32_t width, int32_t height) {
+    // A whole clear that starts what is kept becomes the new bitmap's fill.
+    auto call = drawn_.begin();
+    clearPixel_ = Painted(clWhite);
+    if (call != drawn_.end() && call->kind == TDrawn::Rect && call->brush.Style == bsSolid && call->at.Left <= 0 &&
+        call->at.Top <= 0 && call->at.Right >= width_ && call->at.Bottom >= height_) {
+        clearPixel_ = Painted(call->brush.Color);
+        ++call;
+    }
+    NewBitmap(width, height, clearPixel_);
+    inked_.Reset();
+    for (; call != drawn_.end(); ++call) inked_.Add(Paint(*call));
     if (OnChange) OnChange(TRect{0, 0, bitmap_.Width(), bitmap_.Height()});
 }
+
+void TCanvas::RepaintedWhole() {
+    inked_.Reset();
+    inked_.Add(TRect{0, 0, bitmap_.Width(), bitmap_.Height()});
+    if (OnChange) OnChange(TRect{0, 0, bitmap_.Width(), bitmap_.Height()});
+}
+
+uint32_t TCanvas::Painted(TColor color) const { return PixelThrough(palette_, color); }
 
 void TCanvas::NewBitmap(int32_t width, int32_t height, uint32_t fill) {
     // The old bitmap goes first, so that two are never held at once.
@@ -167,10 +196,10 @@ void TCanvas::FillRect(const TRect& rect) {
     if (Brush.Style == bsSolid && rect.Left <= 0 && rect.Top <= 0 && rect.Right >= width_ && rect.Bottom >= height_) {
         drawn_.clear();
         overflowed_ = false;
-        const uint32_t pixel = ColorToPixel(Brush.Color);
+        const uint32_t pixel = Painted(Brush.Color);
         TRect painted;
         if (pixel == clearPixel_) {
-            painted = inked_.Fill(bitmap_, PaintOf(Brush, scale_));
+            painted = inked_.Fill(bitmap_, PaintOf(Brush, scale_, palette_));
         } else {
             // A new bitmap in the new colour, with no row written yet.
             NewBitmap(bitmap_.Width(), bitmap_.Height(), pixel);
@@ -190,7 +219,7 @@ TColor TCanvas::Pixel(int32_t X, int32_t Y) const {
     if (X < 0 || Y < 0 || X >= Width() || Y >= Height()) return -1;
     const int32_t x = std::min(Centre(X, scale_), bitmap_.Width() - 1);
     const int32_t y = std::min(Centre(Y, scale_), bitmap_.Height() - 1);
-    return PixelToColor(bitmap_.Row(y)[x]);
+    return palette_.Unmap(PixelToColor(bitmap_.Row(y)[x]));
 }
 
 void TCanvas::SetPixel(int32_t X, int32_t Y, TColor color) {
@@ -213,7 +242,7 @@ TRect TCanvas::Paint(const TDrawn& call) {
     case TDrawn::Line: {
         const int32_t own = std::clamp(call.pen.Width, 1, kMaxLineWidth);
         const int32_t device = s == 1.0 ? own : std::clamp(checked::Round(own * s), 1, kMaxLineWidth);
-        const TLinePen pen{ColorToPixel(call.pen.Color), device, call.pen.Style, s};
+        const TLinePen pen{Painted(call.pen.Color), device, call.pen.Style, s};
         const TRect& a = call.at;
         return DrawLine(bitmap_, Point(PenPixel(a.Left, own, device, s), PenPixel(a.Top, own, device, s)),
                         Point(PenPixel(a.Right, own, device, s), PenPixel(a.Bottom, own, device, s)), pen);
@@ -221,18 +250,18 @@ TRect TCanvas::Paint(const TDrawn& call) {
     case TDrawn::Rect: {
         const TRect& r = call.at;
         return FillRectWithBrush(bitmap_, TRect{Edge(r.Left, s), Edge(r.Top, s), Edge(r.Right, s), Edge(r.Bottom, s)},
-                                 PaintOf(call.brush, s));
+                                 PaintOf(call.brush, s, palette_));
     }
     case TDrawn::Pixel: {
         // At least the bitmap pixel under the canvas pixel's centre.
         const TRect& r = call.at;
         const int32_t left = Edge(r.Left, s), top = Edge(r.Top, s);
         const TRect device{left, top, std::max(Edge(r.Right, s), left + 1), std::max(Edge(r.Bottom, s), top + 1)};
-        return FillRectWithBrush(bitmap_, device, TBrushPaint{ColorToPixel(call.color), bsSolid, {}});
+        return FillRectWithBrush(bitmap_, device, TBrushPaint{Painted(call.color), bsSolid, {}});
     }
     case TDrawn::Fill:
         return FloodFillWithBrush(bitmap_, Point(Centre(call.at.Left, s), Centre(call.at.Top, s)),
-                                  ColorToPixel(call.color), call.fillStyle, PaintOf(call.brush, s));
+                                  Painted(call.color), call.fillStyle, PaintOf(call.brush, s, palette_));
     case TDrawn::Text: return PaintText(call);
     }
     return {};
@@ -264,6 +293,7 @@ TRect TCanvas::PaintText(const TDrawn& call) {
     // The font at s times its pixel size, its cell where the canvas pixel's
     // corner falls.
     TFont font = call.font;
+    font.Color = palette_.Map(ColorToRgb(font.Color));
     if (s != 1.0) font.Pixels = std::max(checked::Round(font.PixelHeight() * s), 1);
     const int64_t x = Edge(call.at.Left, s), y = Edge(call.at.Top, s);
     const int64_t width = std::max(MeasureWidth(font, call.text), 0), height = std::max(MeasureHeight(font), 0);
@@ -278,7 +308,7 @@ TRect TCanvas::PaintText(const TDrawn& call) {
         const TRect cell{static_cast<int32_t>(x), static_cast<int32_t>(y),
                          static_cast<int32_t>(std::min<int64_t>(x + width, w)),
                          static_cast<int32_t>(std::min<int64_t>(y + height, h))};
-        FillRectWithBrush(bitmap_, cell, TBrushPaint{ColorToPixel(call.brush.Color), bsSolid, {}});
+        FillRectWithBrush(bitmap_, cell, TBrushPaint{Painted(call.brush.Color), bsSolid, {}});
     }
     DrawText(bitmap_, static_cast<int32_t>(x), static_cast<int32_t>(y), font, call.text);
     return TRect{static_cast<int32_t>(std::max<int64_t>(left, 0)), static_cast<int32_t>(std::max<int64_t>(top, 0)),

@@ -20,6 +20,7 @@
 #include "colors.h"
 #include "graphics_types.h"
 #include "inked_area.h"
+#include "palette.h"
 
 #include <functional>
 #include <string>
@@ -92,6 +93,12 @@ public:
     void SetScale(double s);
     static constexpr double kMinScale = 0.1, kMaxScale = 8.0;
 
+    // The palette the bitmap is painted through, and a new one: everything
+    // drawn since the last whole clear is painted again through it. The
+    // canvas is drawn on, and read back (Pixel), in the colours drawn.
+    const TPalette& Palette() const { return palette_; }
+    void SetPalette(const TPalette& palette);
+
     // The whole bitmap.
     TRect ClipRect() const;
 
@@ -109,8 +116,9 @@ public:
     // clears it: what was drawn before it is forgotten.
     void FillRect(const TRect& rect);
 
-    // Reads the pixel under the centre of a canvas pixel; outside the canvas
-    // the result is -1.
+    // Reads the pixel under the centre of a canvas pixel, as the colour that
+    // was drawn there (before the palette); outside the canvas the result
+    // is -1.
     TColor Pixel(int32_t X, int32_t Y) const;
     void SetPixel(int32_t X, int32_t Y, TColor color);
 
@@ -150,6 +158,12 @@ private:
     // Paints one call on the bitmap at the present scale; returns the
     // changed rectangle of the bitmap.
     TRect Paint(const TDrawn& call);
+    // Paints everything kept again on a new bitmap of the size.
+    void Repaint(int32_t width, int32_t height);
+    // The whole bitmap changed and counts as painted.
+    void RepaintedWhole();
+    // The pixel a colour is painted in.
+    uint32_t Painted(TColor color) const;
     TRect PaintText(const TDrawn& call);
     void Keep(TDrawn call);
     // A new bitmap of the size, all `fill`, in place of the old one.
@@ -159,6 +173,7 @@ private:
 
     int32_t width_, height_;
     double scale_ = 1.0;
+    TPalette palette_;
     TBitmap bitmap_;
     TPoint penPos_;
     std::vector<TDrawn> drawn_;

@@ -2,6 +2,7 @@
 
 #include "backend.h"
 #include "form.h"
+#include "theme.h"
 
 namespace {
 TApplication* gApplication = nullptr;
@@ -27,6 +28,7 @@ void TApplication::Initialize(TDisplay display) {
     if (initialized_) return;
     initialized_ = true;
     Backend().Initialize(argc_, argv_, display == TDisplay::None);
+    ChooseTheme();
 }
 
 void TApplication::AddForm(TForm* form) {

@@ -8,6 +8,7 @@
 #include "file_service.h"
 #include "peer.h"
 #include "progress_record.h"
+#include "theme.h"
 #include "translation.h"
 
 #include <memory>
@@ -40,6 +41,13 @@ public:
     // The language the program's texts are shown in, once chosen; a
     // backend tells whoever reads the window (screen readers, the browser).
     virtual void LanguageChosen(const TLanguage&) {}
+    // The system's high-contrast theme with its colours where it is on;
+    // none where it is off or the system has none. A backend that follows
+    // the setting calls ChooseTheme (theme.h) when it may have changed.
+    virtual std::optional<TThemeColors> SystemHighContrast() const { return std::nullopt; }
+    // The theme the program is shown in, once chosen and whenever it
+    // changes: a backend shows its native controls (buttons) in it.
+    virtual void ThemeChosen(const TTheme&) {}
 
     // The peers, one kind each. A peer reports its control's input through
     // the control's own operations.

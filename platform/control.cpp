@@ -1,5 +1,7 @@
 #include "control.h"
 
+#include "theme.h"
+
 #include <algorithm>
 
 TControl::TControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer) : peer_(std::move(peer)), owner_(owner) {
@@ -99,7 +101,9 @@ void TControl::UpdateEffectiveFont() {
     if (fontShown_ && font == shownFont_) return;
     shownFont_ = font;
     fontShown_ = true;
-    peer_->SetFont(font);
+    TFont themed = font;
+    themed.Color = CurrentTheme().Text(font.Color);
+    peer_->SetFont(themed);
     FontChanged();
 }
 
@@ -114,6 +118,17 @@ TColor TControl::ParentColor() const { return parent_ ? parent_->Color() : clBtn
 void TWinControl::ScreenScaleChanged(double scale) {
     screenScale_ = scale;
     for (TControl* child : children_) child->ScreenScaleChanged(scale);
+}
+
+void TControl::ThemeChanged() {
+    fontShown_ = false;
+    UpdateEffectiveFont();
+    ParentColorChanged();
+}
+
+void TWinControl::ThemeChanged() {
+    TControl::ThemeChanged();
+    for (TControl* child : children_) child->ThemeChanged();
 }
 
 void TWinControl::ColorChanged() {

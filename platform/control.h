@@ -83,6 +83,10 @@ public:
     // its own peer as that kind too, for what only that kind shows.
     TControlPeer* Peer() const { return peer_.get(); }
 
+    // The theme changed (theme.h): the peer is told its colours again, in
+    // the theme's, and so are the children's.
+    virtual void ThemeChanged();
+
 protected:
     // The owner (may be null) takes ownership of the control, which its
     // backend's peer shows. The control owns the peer, which the backend
@@ -172,6 +176,7 @@ protected:
     void BoundsChanged() override { Realign(); }
     void UpdateEffectiveFont() override;
     void ScreenScaleChanged(double scale) override;
+    void ThemeChanged() override;
     // Tells the children that the colour they show beyond themselves changed.
     void ColorChanged();
 

@@ -3,6 +3,7 @@
 #include "backend.h"
 #include "dispatch.h"
 #include "system_keys.h"
+#include "theme.h"
 
 #include <algorithm>
 #include <functional>
@@ -12,9 +13,10 @@ TForm::TForm() : TForm(Backend().CreateFormPeer(*this).release()) {}
 TForm::TForm(TFormPeer* window) : TWinControl(nullptr, std::unique_ptr<TControlPeer>(window)), window_(*window) {
     Window().SetAccessibleRole(AccessibleRole());
     SetColor(clBtnFace);
+    FollowTheme(this);
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() { UnfollowTheme(this); }
 
 void TForm::SetCaption(const std::string& caption) {
     caption_ = caption;
@@ -23,8 +25,13 @@ void TForm::SetCaption(const std::string& caption) {
 
 void TForm::SetColor(TColor color) {
     color_ = color;
-    Window().SetColor(color);
+    Window().SetColor(CurrentTheme().Face(color));
     ColorChanged();
+}
+
+void TForm::ThemeChanged() {
+    Window().SetColor(CurrentTheme().Face(color_));
+    TWinControl::ThemeChanged();
 }
 
 void TForm::SetClientSize(int32_t width, int32_t height) {

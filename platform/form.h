@@ -36,6 +36,7 @@ public:
 
     TColor Color() const override { return color_; }
     void SetColor(TColor color);
+    void ThemeChanged() override;
 
     // The layout the form took at its present size.
     TLayoutPolicy LayoutPolicy() const { return compact_.Active() ? lpCompact : lpDesigned; }

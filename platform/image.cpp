@@ -2,6 +2,7 @@
 
 #include "dispatch.h"
 #include "backend.h"
+#include "theme.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,7 @@ TImage::TImage(TWinControl* owner, TPoint minimumBitmap)
 TImage::TImage(TWinControl* owner, TPoint minimumBitmap, TImagePeer* peer)
     : TControl(owner, std::unique_ptr<TControlPeer>(peer)), peer_(*peer), minimumBitmap_(minimumBitmap) {
     peer_.SetBitmap(nullptr, 1.0);
-    peer_.SetBackground(ParentColor());
+    peer_.SetBackground(CurrentTheme().Face(ParentColor()));
     SetBounds(0, 0, 105, 105);
 }
 
@@ -25,6 +26,7 @@ TCanvas& TImage::Canvas() {
         const int32_t w = std::max({Width(), minimumBitmap_.X, 1}), h = std::max({Height(), minimumBitmap_.Y, 1});
         // Made at the scale it will be shown at, so that it is filled once.
         canvas_ = std::make_unique<TCanvas>(w, h, PaintScaleFor(FitOf(w, h)));
+        canvas_->SetPalette(CurrentTheme().Figure());
         canvas_->OnChange = [this](const TRect& r) { peer_.BitmapChanged(r); };
         ShowBitmap();
     }
@@ -73,7 +75,12 @@ void TImage::ShowBitmap() {
 
 void TImage::SetDataTable(const TDataTable& table) { peer_.SetDataTable(table); }
 
-void TImage::ParentColorChanged() { peer_.SetBackground(ParentColor()); }
+void TImage::ParentColorChanged() { peer_.SetBackground(CurrentTheme().Face(ParentColor())); }
+
+void TImage::ThemeChanged() {
+    TControl::ThemeChanged();
+    if (canvas_) canvas_->SetPalette(CurrentTheme().Figure());
+}
 
 double TImage::DisplayScale() const { return canvas_ ? FitOf(canvas_->Width(), canvas_->Height()) : 1.0; }
 

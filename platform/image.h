@@ -88,6 +88,7 @@ protected:
     void BoundsChanged() override { ShowBitmap(); }
     void ScreenScaleChanged(double scale) override { SetScreenScale(scale); }
     void ParentColorChanged() override;
+    void ThemeChanged() override;
 
 private:
     // Keeps the peer, which TControl owns, as a picture's.

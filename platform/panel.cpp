@@ -1,6 +1,7 @@
 #include "panel.h"
 
 #include "backend.h"
+#include "theme.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +53,7 @@ void TPanel::FitCaption() {
     if (layout == captionLayout_) return;
     const bool heightChanged = CaptionHeight(layout) != CaptionHeight(captionLayout_);
     captionLayout_ = std::move(layout);
-    peer_.SetCaption(captionLayout_);
+    ShowCaption();
     // A layout that sizes panels by their captions follows the new height.
     if (heightChanged)
         CaptionHeightChanged();
@@ -66,7 +67,19 @@ void TPanel::UpdateLook() {
     AddFrame(look.frames, bevelOuter_, look.face);
     AddFrame(look.frames, bevelInner_, look.face);
     look_ = std::move(look);
-    peer_.SetLook(look_);
+    peer_.SetLook(CurrentTheme().Look(look_));
+}
+
+void TPanel::ShowCaption() {
+    TCaptionLayout shown = captionLayout_;
+    shown.font.Color = CurrentTheme().Text(shown.font.Color);
+    peer_.SetCaption(shown);
+}
+
+void TPanel::ThemeChanged() {
+    UpdateLook();
+    ShowCaption();
+    TWinControl::ThemeChanged();
 }
 
 void TPanel::ScreenScaleChanged(double scale) {

@@ -50,6 +50,7 @@ protected:
     void FontChanged() override { FitCaption(); }
     // The frames' width follows the screen's scale.
     void ScreenScaleChanged(double scale) override;
+    void ThemeChanged() override;
 
 private:
     // Keeps the peer, which TControl owns, as a panel's.
@@ -59,6 +60,8 @@ private:
     // Sets the caption anew for the panel's room and tells the peer when
     // that changes how it is drawn.
     void FitCaption();
+    // Tells the peer the caption's layout, in the theme's text colour.
+    void ShowCaption();
 
     TPanelPeer& peer_;
     std::string caption_;

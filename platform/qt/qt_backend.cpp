@@ -14,11 +14,13 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPalette>
 #include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,8 @@ void HeadlessMessageHandler(QtMsgType type, const QMessageLogContext& context, c
 
 struct TQtBackend::TState {
     std::unique_ptr<QApplication> app;
+    // Qt's own palette, kept while a high-contrast theme replaces it.
+    std::optional<QPalette> normalPalette;
     TQtTextRasterizer text;
     TQtFiles files;
 };
@@ -159,6 +163,27 @@ void TQtBackend::LanguageChosen(const TLanguage& language) {
     // The faces are the language's: chosen before the application exists,
     // they are registered when it starts (Initialize).
     if (state_->app) RegisterFontSubstitutes();
+}
+
+void TQtBackend::ThemeChosen(const TTheme& theme) {
+    if (!state_->app) return;
+    if (theme.Contrast() == TContrast::Normal) {
+        if (state_->normalPalette) QApplication::setPalette(*state_->normalPalette);
+        state_->normalPalette.reset();
+        return;
+    }
+    if (!state_->normalPalette) state_->normalPalette = QApplication::palette();
+    const TThemeColors& c = theme.Colors();
+    // The bevels' shades are formed from the button face and the window.
+    QPalette palette(ToQColor(theme.Face(clBtnFace)), ToQColor(theme.Face(clBtnFace)));
+    const QColor text = ToQColor(theme.Text(clWindowText));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, text);
+    palette.setColor(QPalette::Base, ToQColor(theme.Face(clWindow)));
+    palette.setColor(QPalette::Highlight, ToQColor(c.highlight));
+    palette.setColor(QPalette::HighlightedText, ToQColor(c.window));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, ToQColor(c.grayText));
+    QApplication::setPalette(palette);
 }
 
 std::unique_ptr<TFormPeer> TQtBackend::CreateFormPeer(TForm& form) { return MakeQtFormPeer(form); }

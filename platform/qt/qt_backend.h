@@ -26,6 +26,9 @@ public:
     TRect ScreenArea() const override;
     std::vector<std::string> PreferredLanguages() const override;
     void LanguageChosen(const TLanguage& language) override;
+    // A high-contrast theme colours the buttons and the window's furniture
+    // through the application's palette; the normal theme leaves Qt's.
+    void ThemeChosen(const TTheme& theme) override;
     std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override;
     std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel) override;
     std::unique_ptr<TButtonPeer> CreateButtonPeer(TButton& button) override;

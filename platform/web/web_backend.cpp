@@ -65,6 +65,26 @@ void TWebBackend::LanguageChosen(const TLanguage& language) {
         web_set_page_face(CssFamily(language.faces.front().named).c_str());
 }
 
+std::optional<TThemeColors> TWebBackend::SystemHighContrast() const {
+    int32_t c[7] = {};
+    if (!web_system_contrast(c)) return std::nullopt;
+    return TThemeColors{c[0], c[1], c[2], c[3], c[4], c[5], c[6]};
+}
+
+void TWebBackend::ThemeChosen(const TTheme& theme) {
+    const bool high = theme.Contrast() == TContrast::High;
+    web_set_theme(high ? 1 : 0, CssColor(theme.Face(clWindow)).c_str(), CssColor(theme.Face(clBtnFace)).c_str(),
+                  CssColor(theme.Text(clWindowText)).c_str());
+}
+
+std::optional<TContrast> TWebBackend::AskedContrast() const {
+    switch (web_asked_contrast()) {
+    case 1: return TContrast::High;
+    case 0: return TContrast::Normal;
+    default: return std::nullopt;
+    }
+}
+
 // The page's address may ask for a language by its code (?lang=en); one
 // the lesson does not speak is ignored. Then the browser's languages, in
 // its order.

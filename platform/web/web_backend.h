@@ -22,6 +22,12 @@ public:
     TRect ScreenArea() const override;
     std::vector<std::string> PreferredLanguages() const override;
     void LanguageChosen(const TLanguage& language) override;
+    // The browser's forced colours or its preference for more contrast,
+    // followed while the page is open.
+    std::optional<TThemeColors> SystemHighContrast() const override;
+    void ThemeChosen(const TTheme& theme) override;
+    // What the page's address asks for (?contrast=high or normal).
+    std::optional<TContrast> AskedContrast() const;
     TProgressRecord& Progress() override;
     std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override;
     std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel) override;

@@ -8,6 +8,9 @@
 
 #include "web_peer.h"
 
+#include "dispatch.h"
+#include "theme.h"
+
 #include <emscripten/emscripten.h>
 
 #include <map>
@@ -111,6 +114,14 @@ EMSCRIPTEN_KEEPALIVE void mordune_resize() {
 // the zoomed page was moved: the scale is read from the page.
 EMSCRIPTEN_KEEPALIVE void mordune_scale() {
     ScreenScaleChangedOnPage();
+    FinishWebEvent();
+}
+
+// The browser's forced colours or contrast preference changed: the model
+// reads them from the page and chooses its theme again.
+EMSCRIPTEN_KEEPALIVE void mordune_contrast() {
+    if (WebPageEnded()) return;
+    Dispatch([] { ChooseTheme(); });
     FinishWebEvent();
 }
 

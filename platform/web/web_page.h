@@ -78,6 +78,17 @@ void web_set_page_face(const char* family);
 // `out` (empty for none), and a place reached.
 void web_progress_resumed(char* out, int size);
 void web_progress_reached(const char* place, int completed);
+// Whether the browser asks for more contrast (its forced colours, or a
+// preference for more contrast); if so, the colours of its system colours
+// Canvas, CanvasText, LinkText, Highlight, GrayText, ButtonFace and
+// ButtonText, as $00BBGGRR, into `colors` (seven).
+int web_system_contrast(int32_t* colors);
+// The contrast the page's address asks for: 1 for ?contrast=high, 0 for
+// ?contrast=normal, -1 for none or another value.
+int web_asked_contrast();
+// The theme the page is shown in: whether it is a high-contrast one, and
+// then its window's, buttons' and text's colours as CSS writes them.
+void web_set_theme(int high, const char* window, const char* face, const char* text);
 int web_viewport_width();
 int web_viewport_height();
 // The browser's device pixels per CSS pixel, and the pinch zoom of the page

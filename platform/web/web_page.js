@@ -31,6 +31,11 @@ mergeInto(LibraryManager.library, {
       // out again, in whichever layout the new size asks for.
       window.addEventListener('resize', function () { Module._mordune_resize(); });
       page.watchScale();
+      // The browser's forced colours (whose palette follows the light or
+      // dark scheme) and its preference for more contrast, followed live.
+      ['(forced-colors: active)', '(prefers-contrast: more)', '(prefers-color-scheme: dark)'].forEach(function (q) {
+        window.matchMedia(q).addEventListener('change', function () { Module._mordune_contrast(); });
+      });
     },
     // The page's pinch zoom: 1 where the page is not zoomed.
     zoom: function () { return window.visualViewport ? window.visualViewport.scale : 1; },
@@ -237,6 +242,40 @@ mergeInto(LibraryManager.library, {
   // font family.
   web_set_page_face: function (family) {
     document.documentElement.style.setProperty('--page-face', UTF8ToString(family));
+  },
+  web_system_contrast: function (colors) {
+    if (!window.matchMedia('(forced-colors: active)').matches && !window.matchMedia('(prefers-contrast: more)').matches)
+      return 0;
+    // Each system colour as the browser resolves it, on an element that
+    // the forced colours leave as it is told.
+    var probe = document.createElement('div');
+    probe.style.forcedColorAdjust = 'none';
+    document.documentElement.appendChild(probe);
+    ['Canvas', 'CanvasText', 'LinkText', 'Highlight', 'GrayText', 'ButtonFace', 'ButtonText'].forEach(function (name, i) {
+      probe.style.color = name;
+      var rgb = (getComputedStyle(probe).color.match(/[\d.]+/g) || [0, 0, 0]).map(Number);
+      HEAP32[(colors >> 2) + i] = rgb[0] | (rgb[1] << 8) | (rgb[2] << 16);
+    });
+    probe.remove();
+    return 1;
+  },
+  web_asked_contrast: function () {
+    var asked = new URLSearchParams(location.search).get('contrast');
+    return asked === 'high' ? 1 : asked === 'normal' ? 0 : -1;
+  },
+  // A high-contrast theme colours the page and the buttons, which the
+  // model does not colour itself; the browser's forced colours, where they
+  // are on, take precedence over both.
+  web_set_theme: function (high, window, face, text) {
+    var root = document.documentElement;
+    if (!high) {
+      delete root.dataset.contrast;
+      return;
+    }
+    root.dataset.contrast = 'high';
+    root.style.setProperty('--theme-window', UTF8ToString(window));
+    root.style.setProperty('--theme-face', UTF8ToString(face));
+    root.style.setProperty('--theme-text', UTF8ToString(text));
   },
   web_viewport_width: function () { return window.innerWidth; },
   web_viewport_height: function () { return window.innerHeight; },

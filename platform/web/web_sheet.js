@@ -12,6 +12,10 @@ mergeInto(LibraryManager.library, {
     var el = document.createElement('div');
     el.dataset.part = 'sheet';
     el.style.position = 'relative';
+    // The model paints the picture in the theme's colours, its tiles and
+    // the sheet's colour alike: forced colours must not change the one
+    // without the other.
+    el.style.forcedColorAdjust = 'none';
     // The picture is described as a whole; its tiles are not things to read.
     el.setAttribute('aria-hidden', 'true');
     var width = 0, height = 0, size = 1, columns = 0, color = '';

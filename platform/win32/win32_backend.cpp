@@ -75,6 +75,38 @@ TRect TWin32Backend::ScreenArea() const {
     return TRect{model(work.left), model(work.top), model(work.right), model(work.bottom)};
 }
 
+namespace {
+
+THighContrastQuery gHighContrastQuery = nullptr;
+
+bool SystemHighContrastOn() {
+    HIGHCONTRASTW setting{sizeof setting, 0, nullptr};
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof setting, &setting, 0) &&
+           (setting.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+// The system colour as the model writes colours: a COLORREF is $00BBGGRR.
+TColor SystemColor(int index) { return static_cast<TColor>(GetSysColor(index) & 0xFFFFFF); }
+
+}  // namespace
+
+void SetHighContrastQuery(THighContrastQuery query) { gHighContrastQuery = query; }
+
+std::optional<TThemeColors> TWin32Backend::SystemHighContrast() const {
+    if (!(gHighContrastQuery ? gHighContrastQuery() : SystemHighContrastOn())) return std::nullopt;
+    return TThemeColors{SystemColor(COLOR_WINDOW),   SystemColor(COLOR_WINDOWTEXT), SystemColor(COLOR_HOTLIGHT),
+                        SystemColor(COLOR_HIGHLIGHT), SystemColor(COLOR_GRAYTEXT),   SystemColor(COLOR_BTNFACE),
+                        SystemColor(COLOR_BTNTEXT)};
+}
+
+void TWin32Backend::ThemeChosen(const TTheme& theme) {
+    const auto colorref = [](TColor c) { return static_cast<COLORREF>(ColorToRgb(c) & 0xFFFFFF); };
+    const TButtonColors colors{colorref(theme.Face(clBtnFace)), colorref(theme.Text(clWindowText)),
+                               colorref(theme.Colors().highlight)};
+    SetThemedButtons(theme.Contrast() == TContrast::High ? &colors : nullptr);
+    ForEachPeer([](TWin32Window& peer) { InvalidateRect(peer.Handle(), nullptr, TRUE); });
+}
+
 // The user's display languages, most preferred first ("ja-JP", "en-US").
 std::vector<std::string> TWin32Backend::PreferredLanguages() const {
     ULONG count = 0, length = 0;

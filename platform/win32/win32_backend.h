@@ -20,6 +20,11 @@ public:
     void ShowError(const std::string& message) override;
     TRect ScreenArea() const override;
     std::vector<std::string> PreferredLanguages() const override;
+    // Windows' high-contrast setting (SPI_GETHIGHCONTRAST) and, where it is
+    // on, the system's colours; the forms follow its changes.
+    std::optional<TThemeColors> SystemHighContrast() const override;
+    // A high-contrast theme's buttons are drawn in its colours.
+    void ThemeChosen(const TTheme& theme) override;
     std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override;
     std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel) override;
     std::unique_ptr<TButtonPeer> CreateButtonPeer(TButton& button) override;
@@ -38,6 +43,11 @@ private:
 // The window that shows a control, for tests that look at it through the
 // system (as a HWND, which this header does not name).
 void* Win32Window(const TControl* control);
+
+// Whether Windows' high-contrast setting is on: by default as the system
+// says; a test may stand in for the system (null gives it back).
+using THighContrastQuery = bool (*)();
+void SetHighContrastQuery(THighContrastQuery query);
 
 // A program started from a console window writes --help and its exports'
 // paths there, though it is a windowed program.

@@ -6,7 +6,13 @@
 
 #include "button.h"
 #include "win32_fonts.h"
+#include "win32_paint.h"
 #include "win32_peer.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -27,6 +33,34 @@ public:
     }
     void Notified(UINT message, WPARAM wParam) override {
         if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) button_.Click();
+    }
+    // In a high-contrast theme the button is drawn whole in its colours:
+    // the face, a frame and the caption in the text colour, and the focus
+    // as a ring inside the frame.
+    bool CustomDraw(const NMHDR& header, LRESULT& result) override {
+        const TButtonColors* colors = ThemedButtons();
+        const auto& draw = reinterpret_cast<const NMCUSTOMDRAW&>(header);
+        if (!colors || draw.dwDrawStage != CDDS_PREPAINT) return false;
+        HDC dc = draw.hdc;
+        RECT r = draw.rc;
+        const int frame = std::max(1, static_cast<int>(std::lround(DeviceScale())));
+        FillSolid(dc, r, colors->text);
+        InflateRect(&r, -frame, -frame);
+        const bool focused = GetFocus() == Handle();
+        FillSolid(dc, r, focused ? colors->focus : colors->face);
+        if (focused) InflateRect(&r, -2 * frame, -2 * frame);
+        FillSolid(dc, r, colors->face);
+        wchar_t text[256] = {};
+        GetWindowTextW(Handle(), text, 256);
+        const int saved = SaveDC(dc);
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, colors->text);
+        RECT textRect = draw.rc;
+        DrawTextW(dc, text, -1, &textRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        RestoreDC(dc, saved);
+        result = CDRF_SKIPDEFAULT;
+        return true;
     }
 
 private:

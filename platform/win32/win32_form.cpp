@@ -7,7 +7,9 @@
 // routed by the message loop (win32_backend.cpp).
 
 #include "application.h"
+#include "dispatch.h"
 #include "form.h"
+#include "theme.h"
 #include "win32_accessibility.h"
 #include "win32_paint.h"
 #include "win32_peer.h"
@@ -139,7 +141,8 @@ private:
 
 LRESULT FormPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND window = Handle();
-    if (ForwardNotification(message, wParam, lParam)) return 0;
+    LRESULT notified = 0;
+    if (ForwardNotification(message, wParam, lParam, notified)) return notified;
     switch (message) {
     case WM_SIZE: Resized(wParam, LOWORD(lParam), HIWORD(lParam)); return 0;
     case WM_GETMINMAXINFO: {
@@ -177,6 +180,13 @@ LRESULT FormPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+        // The high-contrast setting or the system's colours may have
+        // changed: the model reads them again and keeps its theme where
+        // they did not.
+        Dispatch([] { ChooseTheme(); });
+        break;
     case WM_DESTROY:
         if (Application() && Application()->MainForm() == &form_) PostQuitMessage(0);
         return 0;

@@ -78,7 +78,8 @@ void PanelPeer::Paint(HDC dc, const RECT& client) const {
 }
 
 LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (ForwardNotification(message, wParam, lParam)) return 0;
+    LRESULT notified = 0;
+    if (ForwardNotification(message, wParam, lParam, notified)) return notified;
     switch (message) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:

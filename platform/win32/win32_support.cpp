@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -72,7 +73,8 @@ namespace {
 // in, the parking window, wherever they are later put: it forwards their
 // notifications to their peers as their parents do.
 LRESULT CALLBACK ParkingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (ForwardNotification(message, wParam, lParam)) return 0;
+    LRESULT result = 0;
+    if (ForwardNotification(message, wParam, lParam, result)) return result;
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
@@ -104,7 +106,25 @@ TWin32Window* PeerOfWindow(HWND window) {
     return gPeers.count(peer) ? peer : nullptr;
 }
 
-bool ForwardNotification(UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+std::optional<TButtonColors> gThemedButtons;
+}  // namespace
+
+const TButtonColors* ThemedButtons() { return gThemedButtons ? &*gThemedButtons : nullptr; }
+
+void SetThemedButtons(const TButtonColors* colors) {
+    if (colors) gThemedButtons = *colors;
+    else gThemedButtons.reset();
+}
+
+bool ForwardNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    result = 0;
+    if (message == WM_NOTIFY) {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (!header || header->code != NM_CUSTOMDRAW) return false;
+        TWin32Window* peer = PeerOfWindow(header->hwndFrom);
+        return peer && peer->CustomDraw(*header, result);
+    }
     if (message != WM_COMMAND && message != WM_HSCROLL && message != WM_VSCROLL) return false;
     TWin32Window* peer = PeerOfWindow(reinterpret_cast<HWND>(lParam));
     if (!peer) return false;

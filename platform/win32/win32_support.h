@@ -50,6 +50,9 @@ public:
     // A WM_COMMAND, WM_HSCROLL or WM_VSCROLL sent to the parent about this
     // window.
     virtual void Notified(UINT, WPARAM) {}
+    // A custom-draw notification (NM_CUSTOMDRAW) sent to the parent about
+    // this window: true where the peer answered it, with the answer.
+    virtual bool CustomDraw(const NMHDR&, LRESULT&) { return false; }
     // What the peer shows again at a new device scale.
     virtual void Rescale() = 0;
 };
@@ -62,8 +65,17 @@ Peer* PeerOfWindowAs(HWND window) {
     return dynamic_cast<Peer*>(PeerOfWindow(window));
 }
 // Forwards a parent's notification about a child (WM_COMMAND, WM_HSCROLL,
-// WM_VSCROLL) to the child's peer; returns true when the message was one.
-bool ForwardNotification(UINT message, WPARAM wParam, LPARAM lParam);
+// WM_VSCROLL, and NM_CUSTOMDRAW that the peer answers) to the child's peer;
+// returns true when the message was one, with the parent's answer.
+bool ForwardNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+// The colours a high-contrast theme gives the buttons, which then draw
+// themselves in them; null in the normal theme, where the system draws them.
+struct TButtonColors {
+    COLORREF face, text, focus;
+};
+const TButtonColors* ThemedButtons();
+void SetThemedButtons(const TButtonColors* colors);
 // Every peer, for a change of the device scale.
 void ForEachPeer(const std::function<void(TWin32Window&)>& visit);
 

@@ -58,7 +58,8 @@ def main():
         return text.startswith("Usage: mordune") and all(
             option in text for option in ("-h, --help", "-V, --version", "--export-steps DIR",
                                           "--export-steps=DIR", "--export-pdf FILE", "--export-pdf=FILE",
-                                          "--scale S", "--scale=S", "--lang " + LANGUAGE_CODES))
+                                          "--scale S", "--scale=S", "--lang " + LANGUAGE_CODES,
+                                          "--contrast high|normal"))
 
     def usage_error(line):
         return lambda err: err == "mordune: %s\n" % line + usage
@@ -126,6 +127,18 @@ def main():
          usage_error("--lang is given twice '--lang=ja'")),
         ("the language with a wrong scale", ["--lang", "en", "--scale", "9", "--export-steps", "out"], {}, 2,
          lambda out: out == "", usage_error("--scale needs a number from 1 to 4, not '9'")),
+    ] + [
+        # The theme is high or normal, once.
+        ("contrast %r" % value, ["--contrast", value], {}, 2, lambda out: out == "",
+         usage_error("--contrast needs high or normal, not '%s'" % value))
+        for value in ("low", "HIGH", "on", "")
+    ] + [
+        ("the contrast twice", ["--contrast=high", "--contrast", "normal"], {}, 2, lambda out: out == "",
+         usage_error("--contrast is given twice '--contrast'")),
+        ("the contrast with no folder", ["--contrast", "high", "--export-steps"], {}, 2, lambda out: out == "",
+         usage_error("--export-steps needs a folder and nothing else '--export-steps'")),
+        ("high contrast without a display", ["--contrast", "high"], {}, 1, lambda out: out == "",
+         cannot_open_display),
         # A language asked for still needs a display for the lesson.
         ("English without a display", ["--lang", "en"], {}, 1, lambda out: out == "", cannot_open_display),
     ] + [

@@ -125,7 +125,13 @@ public:
         return std::make_unique<TRecordingPeer>(*this);
     }
     TFileService& Files() override { return files; }
+    std::optional<TThemeColors> SystemHighContrast() const override { return systemHighContrast; }
+    void ThemeChosen(const TTheme& theme) override { themesShown.push_back(theme.Contrast()); }
 
+    // What the system is said to report of its high-contrast setting, and
+    // the themes the backend was told to show.
+    std::optional<TThemeColors> systemHighContrast;
+    std::vector<TContrast> themesShown;
     const TRecordingPeer* focused = nullptr;
     std::vector<std::string> errors;
     TRecordingFiles files;
