@@ -194,7 +194,8 @@ mergeInto(LibraryManager.library, {
     page.focusNext = null;
     var ended = document.createElement('main');
     ended.id = 'ended';
-    var text = document.createElement('p');
+    // The line is the page's heading, set as the line it is.
+    var text = document.createElement('h1');
     text.textContent = UTF8ToString(line);
     var again = document.createElement('button');
     again.textContent = UTF8ToString(againText);

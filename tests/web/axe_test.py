@@ -4,9 +4,8 @@
 In every language of the program's table (chosen with ?lang=), on a
 1600 x 1000 screen and on a phone held upright (390 x 844 at device pixel
 ratio 3, touch), every step of one pass through the lesson and the page
-after its quit button: axe-core's rules of WCAG 2.2 A and AA find no
-violation, nor, at every step, its best practices (the page after quitting,
-one line and its button, has no heading of its own). axe-core is installed from the npm registry
+after its quit button: axe-core's rules of WCAG 2.2 A and AA and its best
+practices find no violation. axe-core is installed from the npm registry
 into the build tree by ./test.sh, pinned to one version.
 
 Usage: axe_test.py WEB_DIR AXE_CORE_DIR LESSON_STEPS_JSON LANGUAGES
@@ -65,7 +64,7 @@ def play(driver, url, source, steps, where, failures):
             driver.find_element(By.CSS_SELECTOR, "[data-name=ButtonNext]").click()
         check(driver, source, "%s step %d" % (where, step), failures)
     driver.find_element(By.CSS_SELECTOR, "[data-name=ButtonClose]").click()
-    check(driver, source, "%s after quitting" % where, failures, WCAG)
+    check(driver, source, "%s after quitting" % where, failures)
 
 
 def main():

@@ -186,7 +186,7 @@ def main():
                         driver.find_element(By.XPATH, "//button[text()='%s']" % catalogue[(None, "終了")]).click()
                         ended = driver.execute_script("""
                             const main = document.getElementById('ended');
-                            return main ? [main.querySelector('p').textContent, main.querySelector('button').textContent,
+                            return main ? [main.querySelector('h1').textContent, main.querySelector('button').textContent,
                                            document.title] : null;""")
                         want_end = [catalogue[(None, "学習は終わりました。")], catalogue[(None, "もう一度")],
                                     catalogue[("page title", "終了")]]
