@@ -7,6 +7,7 @@
 #include "backend.h"
 #include "lesson_steps.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -44,5 +45,23 @@ void TFormMain::ResumeRecordedStep() {
         RecordStep();
         return;
     }
-    while (Step() != *step) ButtonNextClick(ButtonNext);
+    GoToStep(*step);
+}
+
+// Each step draws over the ones before it and finds the styles they left, so
+// a step is shown by playing every step from the first again, on the surface
+// with the styles it was made with, as at start-up. Nothing is painted until
+// the lesson returns to the window system, so the steps in between are never
+// seen. Going back, a step asked for at start and a recorded step all come
+// here; only the step reached is recorded.
+void TFormMain::GoToStep(int32_t step) {
+    const int32_t target = std::clamp<int32_t>(step, 0, kClosingStep);
+    TCanvas& canvas = FImage->Canvas();
+    canvas.Pen = FMadePen;
+    canvas.Brush = FMadeBrush;
+    canvas.Font = FMadeFont;
+    // The closing step, after which "次へ" plays scene 0.
+    ButtonNext->Tag = 0;
+    for (int32_t s = 0; s <= target; ++s) PlayNextStep();
+    RecordStep();
 }
