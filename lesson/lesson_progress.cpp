@@ -19,9 +19,12 @@ void TFormMain::RecordStep() { Backend().Progress().Reached(std::to_string(Step(
 
 namespace {
 
-// A step as the lesson writes it: "0" to the number of the last step, digits
-// only, without a leading zero; anything else is none.
-std::optional<int32_t> ReadStep(const std::string& place, int32_t last) {
+std::optional<int32_t> askedStep;
+
+}  // namespace
+
+std::optional<int32_t> ReadStep(std::string_view place) {
+    const int32_t last = kClosingStep;
     if (place.empty() || place.size() > std::to_string(last).size() || (place.size() > 1 && place[0] == '0'))
         return std::nullopt;
     int32_t step = 0;
@@ -33,14 +36,15 @@ std::optional<int32_t> ReadStep(const std::string& place, int32_t last) {
     return step;
 }
 
-}  // namespace
+void AskStartStep(std::optional<int32_t> step) { askedStep = step; }
 
 // At start: the step the learner left off at, where the progress record
-// gives one back that is a step of the lesson, is played to as "次へ" plays
-// it; anything else starts at the first step.
+// gives one back that is a step of the lesson, comes first; then the step
+// asked for (--step, ?step=); anything else starts at the first step.
 void TFormMain::ResumeRecordedStep() {
     const std::optional<std::string> place = Backend().Progress().Resumed();
-    const std::optional<int32_t> step = place ? ReadStep(*place, kClosingStep) : std::nullopt;
+    const std::optional<int32_t> recorded = place ? ReadStep(*place) : std::nullopt;
+    const std::optional<int32_t> step = recorded ? recorded : askedStep;
     if (!step || *step == 0) {
         RecordStep();
         return;

@@ -107,3 +107,27 @@ TEST_F(GoingBackTest, WithCtrlOrAltThePageKeysDoNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A step asked for at start (--step, ?step=) opens the lesson at that step
+// as playing forward shows it.
+TEST_F(GoingBackTest, AStepAskedForAtStartIsTheStepPlayedForward) {
+    const std::vector<Shown> forward = PlayForward();
+    for (int32_t s = 0; s < kStepsPerPass; ++s) {
+        AskStartStep(s);
+        Reopen();
+        AskStartStep(std::nullopt);
+        EXPECT_EQ(Now(), forward[s]) << "opened at step " << s;
+    }
+}
+
+TEST_F(GoingBackTest, OnlyTheLessonsStepsAreRead) {
+    EXPECT_EQ(ReadStep("0"), 0);
+    EXPECT_EQ(ReadStep(std::to_string(kClosingStep)), kClosingStep);
+    for (const char* text : {"", "-1", "01", "1.0", "+1", " 1", "x", "99999999999"})
+        EXPECT_EQ(ReadStep(text), std::nullopt) << "'" << text << "'";
+    EXPECT_EQ(ReadStep(std::to_string(kClosingStep + 1)), std::nullopt);
+}
+
+}  // namespace
