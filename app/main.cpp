@@ -74,12 +74,13 @@ const std::string& Usage() {
     static const std::string usage = [] {
         const std::string lang = " [--lang " + LanguageCodes() + "] [--contrast high|normal]\n";
         std::string text = "Usage: mordune [-h | --help | -V | --version]\n"
-                           "       mordune" + lang +
+                           "       mordune [--step N]" + lang +
                            "       mordune --export-steps DIR [--scale S]" + lang;
         if (MORDUNE_PDF_HANDOUT) text += "       mordune --export-pdf FILE" + lang;
         text +=
             "Opens the geometry lesson \"「Kelvaro」プログラムのための予備知識\" in one window.\n"
-            "Enter or a click on 次へ plays the next scene; 終了 ends the program.\n"
+            "Enter, Page Down or a click on 次へ plays the next scene, Page Up goes back\n"
+            "one step; 終了 ends the program.\n"
             "\n"
             "  -h, --help               print this text and exit\n"
             "  -V, --version            print the version and exit\n"
@@ -95,6 +96,9 @@ const std::string& Usage() {
                 "  --export-pdf FILE        write a handout of one pass through the lesson to FILE\n"
                 "  --export-pdf=FILE        as a PDF: one A4 landscape page per step with its\n"
                 "                           question, hint and figure, without a window, and exit\n";
+        text += OptionHelp("--step N, --step=N",
+                           "open the lesson window at step N, from 0 to " + std::to_string(kClosingStep) +
+                               " (the closing text), as playing the steps before it shows it");
         text += OptionHelp("--lang " + LanguageCodes() + ", --lang=L",
                            "show the lesson, its pictures and its handout in " + LanguageNames(false) +
                                "; without it, in the system's preferred language where that is one of them, else in " +
@@ -124,12 +128,13 @@ struct CommandLine {
     double scale = 1.0;  // the pictures' device scale
     const TLanguage* language = nullptr;  // as asked with --lang
     std::optional<TContrast> contrast;    // as asked with --contrast
+    std::optional<int32_t> step;          // as asked with --step
 };
 
 CommandLine UsageError(const std::string& what, std::string_view arg) {
     std::fprintf(stderr, "mordune: %s '%.*s'\n%s", what.c_str(), static_cast<int>(arg.size()), arg.data(),
                  Usage().c_str());
-    return {TAction::Exit, 2, {}, 1.0, {}, {}};
+    return {TAction::Exit, 2, {}, 1.0, {}, {}, {}};
 }
 
 // A scale written as a plain decimal number (2, 1.5) within the pictures'
@@ -159,19 +164,20 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     const std::string_view first = argv[1];
     if (first == "--help" || first == "-h") {
         std::fputs(Usage().c_str(), stdout);
-        return {TAction::Exit, 0, {}, 1.0, {}, {}};
+        return {TAction::Exit, 0, {}, 1.0, {}, {}, {}};
     }
     if (first == "--version" || first == "-V") {
         std::printf("mordune %s\n", MORDUNE_VERSION);
-        return {TAction::Exit, 0, {}, 1.0, {}, {}};
+        return {TAction::Exit, 0, {}, 1.0, {}, {}, {}};
     }
     // The scale and the language may stand anywhere: each is taken out,
     // with its value, and the rest read as without them.
-    constexpr std::string_view kScale = "--scale", kLang = "--lang", kContrast = "--contrast";
+    constexpr std::string_view kScale = "--scale", kLang = "--lang", kContrast = "--contrast", kStep = "--step";
     std::optional<double> scale;
     const TLanguage* language = nullptr;
     std::optional<TContrast> contrast;
-    std::string_view scaleOption;
+    std::optional<int32_t> step;
+    std::string_view scaleOption, stepOption;
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -181,6 +187,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         const std::string_view name = option(kScale)      ? kScale
                                       : option(kLang)     ? kLang
                                       : option(kContrast) ? kContrast
+                                      : option(kStep)     ? kStep
                                                           : std::string_view();
         if (name.empty()) {
             args.push_back(arg);
@@ -202,6 +209,13 @@ CommandLine ReadCommandLine(int argc, char** argv) {
             else return UsageError("--contrast needs high or normal, not", value);
             continue;
         }
+        if (name == kStep) {
+            if (step) return UsageError("--step is given twice", arg);
+            step = ReadStep(value);
+            if (!step) return UsageError("--step needs a step from 0 to " + std::to_string(kClosingStep) + ", not", value);
+            stepOption = arg;
+            continue;
+        }
         if (scale) return UsageError("--scale is given twice", arg);
         if (value.empty()) return UsageError("--scale needs a number from 1 to 4", arg);
         scale = ReadScale(value);
@@ -213,8 +227,11 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         CommandLine lesson;
         lesson.language = language;
         lesson.contrast = contrast;
+        lesson.step = step;
         return lesson;
     }
+    // A step is shown in the lesson window; the exports write every step.
+    if (step) return UsageError("--step opens the lesson window and goes with no export", stepOption);
     const std::string_view arg = args.front();
     const int count = static_cast<int>(args.size());
     for (const Export& e : kExports) {
@@ -228,7 +245,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
             return UsageError(std::string(e.option) + " needs " + e.needs + " and nothing else", arg);
         if (scale && e.action != TAction::ExportSteps)
             return UsageError("--scale goes with --export-steps", scaleOption);
-        return {e.action, 0, std::string(path), scale.value_or(1.0), language, contrast};
+        return {e.action, 0, std::string(path), scale.value_or(1.0), language, contrast, {}};
     }
     return UsageError(arg.starts_with('-') ? "unknown option" : "unexpected argument", arg);
 }
@@ -259,6 +276,7 @@ int main(int argc, char** argv) {
     SetBackend(&backend);
     UseLessonLanguage(commandLine.language);
     SetContrastAsked(commandLine.contrast);
+    AskStartStep(commandLine.step);
     TApplication application(argc, argv);
     switch (commandLine.action) {
     case TAction::ExportSteps:

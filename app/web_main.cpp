@@ -3,6 +3,7 @@
 #include "application.h"
 #include "form_main.h"
 #include "lesson_language.h"
+#include "lesson_steps.h"
 #include "theme.h"
 #include "web_backend.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     SetBackend(&backend);
     UseLessonLanguage(nullptr);
     SetContrastAsked(backend.AskedContrast());
+    // A step of the lesson, where the address asks for one; else ignored.
+    AskStartStep(ReadStep(backend.AskedStep()));
     static int arguments = argc;
     auto* application = new TApplication(arguments, argv);
     application->Initialize();

@@ -52,6 +52,10 @@ public:
     TPoint CenterPixel() const { return Point(FCenterPX, FCenterPY); }
     bool Dragging() const { return FDragging; }
 
+    // Shows a step, 0 to kClosingStep, exactly as playing the lesson from
+    // start-up shows it, and records it.
+    void GoToStep(int32_t step);
+
 private:
     // View navigation.
     void UpdateView();
@@ -83,6 +87,10 @@ private:
     int32_t Step() const;
     void RecordStep();
     void ResumeRecordedStep();
+    // Plays the step after the one shown, as "次へ" does, without recording.
+    void PlayNextStep();
+    // Page Down and Page Up: whether the key is one of them, played.
+    bool StepKey(Word key, TShiftState shift);
     // Clears the figure and what was recorded of it.
     void ClearFigure();
 
@@ -110,6 +118,10 @@ private:
     TRealPoint PtA, PtB, PtC, PtD, PtE, PtF, PtG, PtH, PtI, PtP, PtQ;
     // The figure's numbers, recorded by the scenes as they draw.
     TFigureFacts FFacts;
+    // The surface's styles as it was made, which scene 0 finds at start-up.
+    TPen FMadePen;
+    TBrush FMadeBrush;
+    TFont FMadeFont;
 };
 
 // The one main form.

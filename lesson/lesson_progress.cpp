@@ -7,6 +7,7 @@
 #include "backend.h"
 #include "lesson_steps.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -18,9 +19,12 @@ void TFormMain::RecordStep() { Backend().Progress().Reached(std::to_string(Step(
 
 namespace {
 
-// A step as the lesson writes it: "0" to the number of the last step, digits
-// only, without a leading zero; anything else is none.
-std::optional<int32_t> ReadStep(const std::string& place, int32_t last) {
+std::optional<int32_t> askedStep;
+
+}  // namespace
+
+std::optional<int32_t> ReadStep(std::string_view place) {
+    const int32_t last = kClosingStep;
     if (place.empty() || place.size() > std::to_string(last).size() || (place.size() > 1 && place[0] == '0'))
         return std::nullopt;
     int32_t step = 0;
@@ -32,17 +36,36 @@ std::optional<int32_t> ReadStep(const std::string& place, int32_t last) {
     return step;
 }
 
-}  // namespace
+void AskStartStep(std::optional<int32_t> step) { askedStep = step; }
 
 // At start: the step the learner left off at, where the progress record
-// gives one back that is a step of the lesson, is played to as "次へ" plays
-// it; anything else starts at the first step.
+// gives one back that is a step of the lesson, comes first; then the step
+// asked for (--step, ?step=); anything else starts at the first step.
 void TFormMain::ResumeRecordedStep() {
     const std::optional<std::string> place = Backend().Progress().Resumed();
-    const std::optional<int32_t> step = place ? ReadStep(*place, kClosingStep) : std::nullopt;
+    const std::optional<int32_t> recorded = place ? ReadStep(*place) : std::nullopt;
+    const std::optional<int32_t> step = recorded ? recorded : askedStep;
     if (!step || *step == 0) {
         RecordStep();
         return;
     }
-    while (Step() != *step) ButtonNextClick(ButtonNext);
+    GoToStep(*step);
+}
+
+// Each step draws over the ones before it and finds the styles they left, so
+// a step is shown by playing every step from the first again, on the surface
+// with the styles it was made with, as at start-up. Nothing is painted until
+// the lesson returns to the window system, so the steps in between are never
+// seen. Going back, a step asked for at start and a recorded step all come
+// here; only the step reached is recorded.
+void TFormMain::GoToStep(int32_t step) {
+    const int32_t target = std::clamp<int32_t>(step, 0, kClosingStep);
+    TCanvas& canvas = FImage->Canvas();
+    canvas.Pen = FMadePen;
+    canvas.Brush = FMadeBrush;
+    canvas.Font = FMadeFont;
+    // The closing step, after which "次へ" plays scene 0.
+    ButtonNext->Tag = 0;
+    for (int32_t s = 0; s <= target; ++s) PlayNextStep();
+    RecordStep();
 }

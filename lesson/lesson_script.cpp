@@ -13,17 +13,33 @@
 // The counter holds the step shown plus one, and 0 at the closing step: a
 // click counts on and plays that scene of the script.
 void TFormMain::ButtonNextClick(TObject*) {
+    PlayNextStep();
+    RecordStep();
+}
+
+void TFormMain::PlayNextStep() {
     ButtonNext->Tag = checked::Add(ButtonNext->Tag, 1);
     const int32_t scene = ButtonNext->Tag - 1;
     if (scene < 0 || scene >= kClosingStep) {
         // The closing step; any value outside the script lands here too.
         ButtonNext->Tag = 0;
         PanelHint->SetCaption(Translate(texts::kClosing));
-        RecordStep();
         return;
     }
     ShowScene(scene);
-    RecordStep();
+}
+
+// Page Down plays the next step as "次へ" does, and Page Up goes back one
+// step, as a presentation remote sends them; from step 0 Page Up does
+// nothing, so going back never wraps into the previous pass. Back from the
+// closing step shows step 10, the last scene with its hint, as it was before
+// "次へ" showed the closing text. With Ctrl, Alt or ⌘ they are neither.
+bool TFormMain::StepKey(Word key, TShiftState shift) {
+    if (key != VK_NEXT && key != VK_PRIOR) return false;
+    if (shift.Contains(ssCtrl) || shift.Contains(ssAlt) || shift.Contains(ssCommand)) return false;
+    if (key == VK_NEXT) ButtonNextClick(ButtonNext);
+    else if (Step() > 0) GoToStep(Step() - 1);
+    return true;
 }
 
 void TFormMain::ShowScene(int32_t scene) {

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <iterator>
+#include <optional>
+#include <string_view>
 
 // A scene: the form's routine that sets its panels and draws its figure, and
 // the figure's short title and what it shows, for screen readers, in the
@@ -62,3 +64,10 @@ inline constexpr const auto& kScenes = TLessonScript::kScenes;
 inline constexpr int32_t kClosingStep = static_cast<int32_t>(std::size(kScenes));
 // The number of steps in one pass: the scenes and the closing text.
 inline constexpr int32_t kStepsPerPass = kClosingStep + 1;
+
+// A step as the lesson writes it: "0" to the number of the closing step,
+// digits only, without a leading zero; anything else is none.
+std::optional<int32_t> ReadStep(std::string_view text);
+// The step the lesson opens at where the progress record gives none back
+// (--step, ?step=); without it, step 0.
+void AskStartStep(std::optional<int32_t> step);

@@ -13,6 +13,9 @@
 void TFormMain::FormResize(TObject*) {
     if (!FImage) {
         FImage = new TMyImage(PanelImage, kFigureExtent);
+        FMadePen = FImage->Canvas().Pen;
+        FMadeBrush = FImage->Canvas().Brush;
+        FMadeFont = FImage->Canvas().Font;
         FImage->SetAccessibleName(Translate(texts::kFigureName));
         // The first scene's fit, before the bitmap is made, so that it is
         // made at the scale it is shown at.
@@ -110,6 +113,10 @@ void TFormMain::ImageMouseUp(TObject*, TMouseButton, TShiftState, int32_t, int32
 }
 
 void TFormMain::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
+    if (StepKey(Key, Shift)) {
+        Key = 0;
+        return;
+    }
     int32_t dx = 0, dy = 0;
     switch (Key) {
     case VK_LEFT: dx = 2; break;

@@ -45,6 +45,7 @@ public:
         return std::string(place);
     }
     void Reached(const std::string& place, bool completed) override {
+        web_show_step(place.c_str());
         web_progress_reached(place.c_str(), completed ? 1 : 0);
     }
 };
@@ -83,6 +84,12 @@ std::optional<TContrast> TWebBackend::AskedContrast() const {
     case 0: return TContrast::Normal;
     default: return std::nullopt;
     }
+}
+
+std::string TWebBackend::AskedStep() const {
+    char step[32] = {};
+    web_asked_step(step, sizeof step);
+    return step;
 }
 
 // The page's address may ask for a language by its code (?lang=en); one

@@ -8,6 +8,7 @@
 #include "backend.h"
 
 #include <memory>
+#include <string>
 
 class TWebBackend : public TBackend {
 public:
@@ -28,6 +29,8 @@ public:
     void ThemeChosen(const TTheme& theme) override;
     // What the page's address asks for (?contrast=high or normal).
     std::optional<TContrast> AskedContrast() const;
+    // The step the page's address asks for (?step=), as written.
+    std::string AskedStep() const;
     TProgressRecord& Progress() override;
     std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override;
     std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel) override;

@@ -86,6 +86,11 @@ int web_system_contrast(int32_t* colors);
 // The contrast the page's address asks for: 1 for ?contrast=high, 0 for
 // ?contrast=normal, -1 for none or another value.
 int web_asked_contrast();
+// The step the page's address asks for (?step=), as written, into `out`;
+// empty for none.
+void web_asked_step(char* out, int size);
+// The page's address follows the step shown.
+void web_show_step(const char* step);
 // The theme the page is shown in: whether it is a high-contrast one, and
 // then its window's, buttons' and text's colours as CSS writes them.
 void web_set_theme(int high, const char* window, const char* face, const char* text);

@@ -37,6 +37,16 @@ mergeInto(LibraryManager.library, {
         window.matchMedia(q).addEventListener('change', function () { Module._mordune_contrast(); });
       });
     },
+    // The page's address follows the step shown (?step=, the rest kept), so
+    // that a reload stays at it and a copied address opens it; step 0, the
+    // start, is the address without it.
+    showStep: function (step) {
+      var query = new URLSearchParams(location.search);
+      if (step === '0') query.delete('step');
+      else query.set('step', step);
+      var search = query.toString();
+      history.replaceState(history.state, '', location.pathname + (search ? '?' + search : '') + location.hash);
+    },
     // The page's pinch zoom: 1 where the page is not zoomed.
     zoom: function () { return window.visualViewport ? window.visualViewport.scale : 1; },
     pictures: function () {
@@ -192,6 +202,9 @@ mergeInto(LibraryManager.library, {
   web_close__deps: ['$page'],
   web_close: function (line, againText, title, languages) {
     page.focusNext = null;
+    // Starting again starts from the first step: the address no longer
+    // holds the step left off at.
+    page.showStep('0');
     var ended = document.createElement('main');
     ended.id = 'ended';
     // The line is the page's heading, set as the line it is.
@@ -264,6 +277,12 @@ mergeInto(LibraryManager.library, {
     var asked = new URLSearchParams(location.search).get('contrast');
     return asked === 'high' ? 1 : asked === 'normal' ? 0 : -1;
   },
+  // The step the page's address asks for (?step=), as written; '' for none.
+  web_asked_step: function (out, size) {
+    stringToUTF8(new URLSearchParams(location.search).get('step') || '', out, size);
+  },
+  web_show_step__deps: ['$page'],
+  web_show_step: function (step) { page.showStep(UTF8ToString(step)); },
   // A high-contrast theme colours the page and the buttons, which the
   // model does not colour itself; the browser's forced colours, where they
   // are on, take precedence over both.

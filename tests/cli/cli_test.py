@@ -4,13 +4,15 @@
 --help and --version (and -h and -V) print to stdout and exit 0 without
 opening a display; an unknown option, any other argument, an export option
 without its path or with more, or a --scale that is no number from 1 to 4
-or goes with no picture export is one line and the usage on stderr and exit
+or goes with no picture export, a --step that is no step of the lesson or
+goes with an export is one line and the usage on stderr and exit
 code 2; with no display to open, the program prints one line and exits 1,
 without Qt's plugin messages and without an abort.
 
-Usage: cli_test.py PATH/TO/mordune VERSION
+Usage: cli_test.py PATH/TO/mordune VERSION LESSON_STEPS_JSON
 """
 
+import json
 import os
 import re
 import shutil
@@ -47,10 +49,14 @@ def run(program, args, env_changes, cwd=None):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         print(__doc__)
         return 2
-    program, version = sys.argv[1:]
+    program, version, steps_json = sys.argv[1:]
+    # The closing step, the last that --step takes, as the program counts.
+    with open(steps_json, encoding="utf-8") as f:
+        closing = json.load(f)["steps"] - 1
+    step_error = "--step needs a step from 0 to %d, not '%%s'" % closing
     # The usage that errors repeat on stderr; the --help case checks it.
     _, usage, _ = run(program, ["--help"], {})
 
@@ -59,7 +65,8 @@ def main():
             option in text for option in ("-h, --help", "-V, --version", "--export-steps DIR",
                                           "--export-steps=DIR", "--export-pdf FILE", "--export-pdf=FILE",
                                           "--scale S", "--scale=S", "--lang " + LANGUAGE_CODES,
-                                          "--contrast high|normal"))
+                                          "--contrast high|normal", "--step N", "--step=N",
+                                          "from 0 to %d" % closing, "Page Up"))
 
     def usage_error(line):
         return lambda err: err == "mordune: %s\n" % line + usage
@@ -139,6 +146,24 @@ def main():
          usage_error("--export-steps needs a folder and nothing else '--export-steps'")),
         ("high contrast without a display", ["--contrast", "high"], {}, 1, lambda out: out == "",
          cannot_open_display),
+    ] + [
+        # A step of the lesson, once, for the lesson window only.
+        ("step %r" % value, ["--step", value], {}, 2, lambda out: out == "", usage_error(step_error % value))
+        for value in ("", "-1", str(closing + 1), "01", "1.0", "+1", " 1", "one", "1e1", "99999999999")
+    ] + [
+        ("step= empty", ["--step="], {}, 2, lambda out: out == "", usage_error(step_error % "")),
+        ("the step twice", ["--step", "1", "--step=2"], {}, 2, lambda out: out == "",
+         usage_error("--step is given twice '--step=2'")),
+        ("the step with an export", ["--step", "3", "--export-steps", "out"], {}, 2, lambda out: out == "",
+         usage_error("--step opens the lesson window and goes with no export '--step'")),
+        ("the step= with an export", ["--export-steps=out", "--step=3"], {}, 2, lambda out: out == "",
+         usage_error("--step opens the lesson window and goes with no export '--step=3'")),
+    ] + [
+        # A step asked for still needs a display for the lesson.
+        ("step %d without a display" % step, ["--step", str(step)], {}, 1, lambda out: out == "",
+         cannot_open_display)
+        for step in (0, closing)
+    ] + [
         # A language asked for still needs a display for the lesson.
         ("English without a display", ["--lang", "en"], {}, 1, lambda out: out == "", cannot_open_display),
     ] + [

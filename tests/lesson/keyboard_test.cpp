@@ -58,7 +58,7 @@ TEST_F(KeyboardTest, OtherKeysPressNothingAndMoveNothing) {
         {"Escape", Qt::Key_Escape, Qt::NoModifier},
         {"Ctrl+Space", Qt::Key_Space, Qt::ControlModifier},
         {"Alt+F4", Qt::Key_F4, Qt::AltModifier},
-        {"Page Down", Qt::Key_PageDown, Qt::NoModifier},
+        {"Ctrl+Page Down", Qt::Key_PageDown, Qt::ControlModifier},
     };
     const TBitmap picture = Snapshot();
     for (const Case& c : cases) {

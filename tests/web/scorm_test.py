@@ -21,6 +21,8 @@ earlier session, as a platform gives it back.
   LMSFinish, so the player's record catches them).
 - A reload mid-lesson: the page starts again at the step recorded.
 - A recorded lesson_location that is not a step starts at the first step.
+- A recorded lesson_location comes before ?step= in the package's address;
+  without one, ?step= opens its step.
 - A call the run time refuses is written to the console; the lesson goes on.
 - Without a run time, and inside a frame of another origin, the page plays
   as the offline page does.
@@ -70,7 +72,11 @@ PLAYER = """<!DOCTYPE html>
   window.API = api;
 </script></head>
 <body style="margin:0">
-<iframe id="sco" src="%(sco)s" style="border:0;width:1600px;height:1000px"></iframe>
+<iframe id="sco" style="border:0;width:1600px;height:1000px"></iframe>
+<script>
+  // A link to a step of the package, where the player is asked for one.
+  document.getElementById('sco').src = '%(sco)s' + (query.get('step') ? '?step=' + query.get('step') : '');
+</script>
 </body></html>
 """
 
@@ -123,8 +129,10 @@ class Player:
         self.driver = driver
         self.base = base
 
-    def open(self, saved=None, refuse=False, sco="package/mordune.html"):
+    def open(self, saved=None, refuse=False, sco="package/mordune.html", step=None):
         query = {}
+        if step is not None:
+            query["step"] = step
         if saved is not None:
             query["saved"] = json.dumps(saved)
         if refuse:
@@ -272,6 +280,18 @@ def main():
                 if player.texts() != step_texts[0]:
                     failures.append("location %r: the page starts at %r, not the first step" % (place, player.texts()))
                 player.leave()
+
+            # The location given back comes before a step in the package's
+            # address; without one, the address's step opens.
+            saved["core"]["lesson_location"] = "5"
+            player.open(saved=saved, step="2")
+            if player.texts() != step_texts[5]:
+                failures.append("location 5 and ?step=2: the page starts at %r, not step 5" % (player.texts(),))
+            player.leave()
+            player.open(step="2")
+            if player.texts() != step_texts[2]:
+                failures.append("no location and ?step=2: the page starts at %r, not step 2" % (player.texts(),))
+            player.leave()
 
             # A refused call is written to the console, and the lesson goes on.
             player.open(refuse=True)

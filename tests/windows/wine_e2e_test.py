@@ -242,11 +242,12 @@ def play(lesson, texts, titles, steps, desktop_dir, failures):
 
 
 def check_keys(lesson, form, img, failures):
-    """Tab keeps the focus on 次へ, Space and letters do nothing, Alt+Left
-    and a Ctrl-drag on the surface move the view without redrawing; no
-    error is shown."""
+    """At the closing text, Page Up goes back to the last scene and Page
+    Down plays the closing text again, as it was; Tab keeps the focus on
+    次へ, Space and letters do nothing, Alt+Left and a Ctrl-drag on the
+    surface move the view without redrawing; no error is shown."""
     before_texts, before = panel_texts(form), surface(form, img)
-    for key in ("Tab", "space", "a", "alt+Left"):
+    for key in ("Prior", "Next", "Tab", "space", "a", "alt+Left"):
         lesson.xdotool("key", key)
     x0, y0 = form["client"][:2]
     x, y = x0 + 400, y0 + 400
@@ -322,6 +323,13 @@ def check_export(lesson, exe, steps, linux_folders, failures):
     message = res.stderr.decode(errors="replace")
     if res.returncode != 1 or "Cannot create the folder" not in message:
         failures.append("--export-steps into a file: exit code %d, %r" % (res.returncode, message[-300:]))
+    # A step that is none of the lesson's, or a step with an export, is a
+    # usage error.
+    for args in (["--step", str(steps)], ["--step", "1", "--export-steps", windows_path(blocker)]):
+        res = subprocess.run([wine64(), exe] + args, env=lesson.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                             timeout=120)
+        if res.returncode != 2 or not res.stderr.decode(errors="replace").startswith("mordune: --step"):
+            failures.append("%s: exit code %d, %r" % (" ".join(args), res.returncode, res.stderr[:200]))
 
 
 def main():
