@@ -28,6 +28,9 @@ public:
     void ThemeChosen(const TTheme& theme) override;
     // What the page's address asks for (?contrast=high or normal).
     std::optional<TContrast> AskedContrast() const;
+    // The problem whose exploration the address asks for (?explore=1);
+    // none for any other value.
+    std::optional<int> AskedExploration() const;
     TProgressRecord& Progress() override;
     std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override;
     std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel) override;
