@@ -28,7 +28,7 @@ public:
     void ThemeChosen(const TTheme& theme) override;
     // What the page's address asks for (?contrast=high or normal).
     std::optional<TContrast> AskedContrast() const;
-    // The problem whose exploration the address asks for (?explore=1);
+    // The problem whose exploration the address asks for (?explore=1 or 2);
     // none for any other value.
     std::optional<int> AskedExploration() const;
     TProgressRecord& Progress() override;

@@ -86,7 +86,7 @@ int web_system_contrast(int32_t* colors);
 // The contrast the page's address asks for: 1 for ?contrast=high, 0 for
 // ?contrast=normal, -1 for none or another value.
 int web_asked_contrast();
-// The problem whose exploration the address asks for (?explore=1), or 0.
+// The problem whose exploration the address asks for (?explore=1 or 2), or 0.
 int web_asked_exploration();
 // The theme the page is shown in: whether it is a high-contrast one, and
 // then its window's, buttons' and text's colours as CSS writes them.
