@@ -7,7 +7,7 @@
 #include "lesson_steps.h"
 #include "native_backend.h"
 #include "step_export.h"
-#include "theme.h"
+#include "theme_choice.h"
 #if MORDUNE_PDF_HANDOUT
 #include "handout_export.h"
 #endif

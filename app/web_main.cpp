@@ -4,7 +4,7 @@
 #include "form_main.h"
 #include "lesson_language.h"
 #include "lesson_steps.h"
-#include "theme.h"
+#include "theme_choice.h"
 #include "web_backend.h"
 
 int main(int argc, char** argv) {

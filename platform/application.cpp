@@ -2,7 +2,7 @@
 
 #include "backend.h"
 #include "form.h"
-#include "theme.h"
+#include "theme_choice.h"
 
 namespace {
 TApplication* gApplication = nullptr;

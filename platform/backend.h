@@ -43,7 +43,7 @@ public:
     virtual void LanguageChosen(const TLanguage&) {}
     // The system's high-contrast theme with its colours where it is on;
     // none where it is off or the system has none. A backend that follows
-    // the setting calls ChooseTheme (theme.h) when it may have changed.
+    // the setting calls SystemThemeChanged (theme_choice.h) when it may have changed.
     virtual std::optional<TThemeColors> SystemHighContrast() const { return std::nullopt; }
     // The theme the program is shown in, once chosen and whenever it
     // changes: a backend shows its native controls (buttons) in it.

@@ -13,10 +13,10 @@ TForm::TForm() : TForm(Backend().CreateFormPeer(*this).release()) {}
 TForm::TForm(TFormPeer* window) : TWinControl(nullptr, std::unique_ptr<TControlPeer>(window)), window_(*window) {
     Window().SetAccessibleRole(AccessibleRole());
     SetColor(clBtnFace);
-    FollowTheme(this);
+    FollowTheme(*this);
 }
 
-TForm::~TForm() { UnfollowTheme(this); }
+TForm::~TForm() { UnfollowTheme(*this); }
 
 void TForm::SetCaption(const std::string& caption) {
     caption_ = caption;

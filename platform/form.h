@@ -6,6 +6,7 @@
 
 #include "compact_layout.h"
 #include "control.h"
+#include "theme.h"
 
 #include <functional>
 #include <map>
@@ -20,7 +21,7 @@ enum TPosition { poDesigned, poScreenCenter };
 // a portrait monitor. The form chooses on every resize, whatever shows it.
 enum TLayoutPolicy { lpDesigned, lpCompact };
 
-class TForm : public TWinControl {
+class TForm : public TWinControl, public TThemeFollower {
 public:
     TForm();
     ~TForm() override;

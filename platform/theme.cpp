@@ -1,7 +1,5 @@
 #include "theme.h"
 
-#include "backend.h"
-#include "form.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,10 +68,8 @@ TPalette FigurePaletteOf(const TThemeColors& t) {
 }
 
 struct TThemeState {
-    std::optional<TContrast> asked;
     TTheme theme;
-    bool chosen = false;
-    std::vector<TForm*> forms;
+    std::vector<TThemeFollower*> followers;
 };
 
 TThemeState& State() {
@@ -118,24 +114,11 @@ TPanelLook TTheme::Look(const TPanelLook& look) const {
 
 const TTheme& CurrentTheme() { return State().theme; }
 
-void SetContrastAsked(std::optional<TContrast> contrast) {
-    State().asked = contrast;
-    if (State().chosen) ChooseTheme();
+void ShowTheme(const TTheme& theme) {
+    State().theme = theme;
+    for (TThemeFollower* follower : State().followers) follower->ThemeChanged();
 }
 
-void ChooseTheme() {
-    TThemeState& state = State();
-    const std::optional<TThemeColors> system = Backend().SystemHighContrast();
-    TTheme theme;
-    if (state.asked == TContrast::High) theme = TTheme(system.value_or(TThemeColors{}));
-    else if (!state.asked && system) theme = TTheme(*system);
-    if (state.chosen && theme == state.theme) return;
-    state.chosen = true;
-    state.theme = theme;
-    Backend().ThemeChosen(state.theme);
-    for (TForm* form : state.forms) form->ThemeChanged();
-}
+void FollowTheme(TThemeFollower& follower) { State().followers.push_back(&follower); }
 
-void FollowTheme(TForm* form) { State().forms.push_back(form); }
-
-void UnfollowTheme(TForm* form) { std::erase(State().forms, form); }
+void UnfollowTheme(TThemeFollower& follower) { std::erase(State().followers, &follower); }

@@ -6,6 +6,9 @@
 // browser's forced colours or contrast preference), followed while the
 // program runs. A backend only reports, and shows what it is told.
 //
+// How it is chosen is theme_choice.h's; this unit holds the theme itself,
+// the one in use and what follows it.
+//
 // In a high-contrast theme the panels and windows are told the theme's
 // faces and text colour, and the figure is painted through a palette that
 // maps each of the lesson's colours, one to one, to a colour of the theme
@@ -73,16 +76,17 @@ private:
 // The theme in use.
 const TTheme& CurrentTheme();
 
-// What the command line or the page's address asked for; none to follow
-// the system. Chooses the theme again once the application has chosen it
-// first (TApplication::Initialize), when the backend can report.
-void SetContrastAsked(std::optional<TContrast> contrast);
-// Chooses the theme from what was asked and what the backend reports, and
-// shows a new one in every form and through the backend. A backend calls
-// it when its system's setting may have changed.
-void ChooseTheme();
+// What shows the theme (every form) and is told when it changes.
+class TThemeFollower {
+public:
+    virtual void ThemeChanged() = 0;
 
-// The forms that show the theme, as they come and go (form.cpp).
-class TForm;
-void FollowTheme(TForm* form);
-void UnfollowTheme(TForm* form);
+protected:
+    ~TThemeFollower() = default;
+};
+void FollowTheme(TThemeFollower& follower);
+void UnfollowTheme(TThemeFollower& follower);
+
+// Makes `theme` the one in use and tells every follower. The choice is
+// theme_choice.h's.
+void ShowTheme(const TTheme& theme);

@@ -8,8 +8,7 @@
 
 #include "web_peer.h"
 
-#include "dispatch.h"
-#include "theme.h"
+#include "theme_choice.h"
 
 #include <emscripten/emscripten.h>
 
@@ -121,7 +120,7 @@ EMSCRIPTEN_KEEPALIVE void mordune_scale() {
 // reads them from the page and chooses its theme again.
 EMSCRIPTEN_KEEPALIVE void mordune_contrast() {
     if (WebPageEnded()) return;
-    Dispatch([] { ChooseTheme(); });
+    SystemThemeChanged();
     FinishWebEvent();
 }
 

@@ -7,9 +7,8 @@
 // routed by the message loop (win32_backend.cpp).
 
 #include "application.h"
-#include "dispatch.h"
 #include "form.h"
-#include "theme.h"
+#include "theme_choice.h"
 #include "win32_accessibility.h"
 #include "win32_paint.h"
 #include "win32_peer.h"
@@ -185,7 +184,7 @@ LRESULT FormPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         // The high-contrast setting or the system's colours may have
         // changed: the model reads them again and keeps its theme where
         // they did not.
-        Dispatch([] { ChooseTheme(); });
+        SystemThemeChanged();
         break;
     case WM_DESTROY:
         if (Application() && Application()->MainForm() == &form_) PostQuitMessage(0);

@@ -9,7 +9,7 @@
 
 #include "image.h"
 #include "text_rasterizer.h"
-#include "theme.h"
+#include "theme_choice.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "image.h"
 #include "model/component_fixture.h"
-#include "theme.h"
+#include "theme_choice.h"
 #include "win32_backend.h"
 
 #include <gtest/gtest.h>
