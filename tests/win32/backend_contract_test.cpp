@@ -128,33 +128,10 @@ private:
         int width = 0, height = 0;
     };
 
-    static Grabbed Grab(const TControl& c) {
-        HWND window = WindowOf(c);
-        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        ProcessMessages();
-        RECT client{};
-        GetClientRect(window, &client);
-        Grabbed g;
-        g.width = client.right;
-        g.height = client.bottom;
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof info.bmiHeader, g.width, -g.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        HDC screen = GetDC(window);
-        HDC memory = CreateCompatibleDC(screen);
-        void* bits = nullptr;
-        g.bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HGDIOBJ old = SelectObject(memory, g.bitmap);
-        BitBlt(memory, 0, 0, g.width, g.height, screen, 0, 0, SRCCOPY);
-        GdiFlush();
-        SelectObject(memory, old);
-        DeleteDC(memory);
-        ReleaseDC(window, screen);
-        g.pixels = static_cast<const uint32_t*>(bits);
-        return g;
-    }
-
-    static Grabbed Print(const TControl& c) {
-        HWND window = WindowOf(c);
+    // The window's client area as the given paint puts it into a 32-bit
+    // bitmap, through a memory device context of the bitmap.
+    template <class Paint>
+    static Grabbed Capture(HWND window, Paint paint) {
         RECT client{};
         GetClientRect(window, &client);
         Grabbed g;
@@ -166,12 +143,32 @@ private:
         void* bits = nullptr;
         g.bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         HGDIOBJ old = SelectObject(memory, g.bitmap);
-        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+        paint(memory, g);
         GdiFlush();
         SelectObject(memory, old);
         DeleteDC(memory);
         g.pixels = static_cast<const uint32_t*>(bits);
         return g;
+    }
+
+    // What the screen shows of the window once it has repainted.
+    static Grabbed Grab(const TControl& c) {
+        HWND window = WindowOf(c);
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        ProcessMessages();
+        return Capture(window, [window](HDC memory, const Grabbed& g) {
+            HDC screen = GetDC(window);
+            BitBlt(memory, 0, 0, g.width, g.height, screen, 0, 0, SRCCOPY);
+            ReleaseDC(window, screen);
+        });
+    }
+
+    // What the window paints of itself, without its children.
+    static Grabbed Print(const TControl& c) {
+        HWND window = WindowOf(c);
+        return Capture(window, [window](HDC memory, const Grabbed&) {
+            SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+        });
     }
     static const TControl* ControlOf(const TWinControl& parent, HWND window) {
         if (WindowOf(parent) == window) return &parent;
