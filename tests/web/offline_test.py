@@ -177,7 +177,13 @@ def check_manifest(driver, url, page_dir, source_dir, codes, failures):
                                                                           icon.get("type"), icon["sizes"]))
         driver.get(url + "?lang=" + code)
         wait_for_scene(driver)
-        parsed = driver.execute_cdp_cmd("Page.getAppManifest", {})
+        # The page links its language's manifest once the program has
+        # chosen the language; Chromium reads the new link on its own time.
+        for _ in range(50):
+            parsed = driver.execute_cdp_cmd("Page.getAppManifest", {})
+            if parsed.get("url", "").endswith("/" + name):
+                break
+            time.sleep(0.1)
         read = json.loads(parsed.get("data") or "{}")
         if parsed.get("errors") or not parsed.get("url", "").endswith("/" + name) or read.get("lang") != code:
             failures.append("the page in %s: Chromium read the manifest %r (lang %r) with errors %r"
