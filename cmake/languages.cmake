@@ -5,6 +5,7 @@
 #   MORDUNE_SOURCE_LANGUAGE        the language the texts are written in (no catalogue)
 #   MORDUNE_TRANSLATED_LANGUAGES   the others, each with its catalogue po/<code>.po
 #   MORDUNE_LANGUAGE_ID_<code>     the row's Windows language id, in decimal (the MSI's)
+#   MORDUNE_CODE_PAGE_<code>       the row's Windows code page (the MSI's texts')
 #   MORDUNE_LANGUAGE_NAME_<code>   the row's name in English (the manual page's)
 #   MORDUNE_FONT_PACKAGES          the Debian packages of every row's faces, once each
 # A catalogue without a row, or a row without a catalogue, stops the
@@ -19,15 +20,18 @@ file(READ ${language_table} table)
 string(REGEX MATCHALL "\n *\\.code = \"[^\"]*\"" codes "${table}")
 string(REGEX MATCHALL "\n *\\.englishName = \"[^\"]*\"" english_names "${table}")
 string(REGEX MATCHALL "\n *\\.windowsLanguageId = 0x[0-9A-Fa-f]+" language_ids "${table}")
+string(REGEX MATCHALL "\n *\\.windowsCodePage = [0-9]+" code_pages "${table}")
 string(REGEX MATCHALL "\n *\\.debianFontPackages = \"[^\"]*\"" font_packages "${table}")
 list(LENGTH codes row_count)
 list(LENGTH language_ids id_count)
 list(LENGTH font_packages package_count)
 list(LENGTH english_names name_count)
+list(LENGTH code_pages code_page_count)
 if(row_count EQUAL 0 OR NOT row_count EQUAL id_count OR NOT row_count EQUAL package_count
-   OR NOT row_count EQUAL name_count)
+   OR NOT row_count EQUAL name_count OR NOT row_count EQUAL code_page_count)
   message(FATAL_ERROR
-          "${language_table}: every row needs its .code, .englishName, .windowsLanguageId and .debianFontPackages")
+          "${language_table}: every row needs its .code, .englishName, .windowsLanguageId, .windowsCodePage"
+          " and .debianFontPackages")
 endif()
 
 set(MORDUNE_LANGUAGES "")
@@ -39,6 +43,8 @@ foreach(row RANGE ${last_row})
   list(GET language_ids ${row} language_id)
   string(REGEX REPLACE ".*= " "" language_id "${language_id}")
   math(EXPR MORDUNE_LANGUAGE_ID_${code} "${language_id}")
+  list(GET code_pages ${row} code_page)
+  string(REGEX REPLACE ".*= " "" MORDUNE_CODE_PAGE_${code} "${code_page}")
   list(GET english_names ${row} name)
   string(REGEX REPLACE ".*\"(.*)\"" "\\1" MORDUNE_LANGUAGE_NAME_${code} "${name}")
   list(GET font_packages ${row} packages)

@@ -44,6 +44,7 @@ struct TLanguage {
     TDigitForm digits = dfAscii;    // of the numbers it is told: "1.5", or "１．５" in Japanese
     std::string locale;             // as a POSIX locale names it: "en_US"
     unsigned windowsLanguageId;     // Windows' LANGID: the installer's language
+    unsigned windowsCodePage;       // Windows' ANSI code page of it: the installer's texts
     // The faces its texts are set in: for each face a form names, the faces
     // tried in order on every build (Windows' own, then the ones of the
     // Linux packages below), then the generic family.

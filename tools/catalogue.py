@@ -14,8 +14,7 @@ Each gives a language's text for every Japanese text of the program.
       source of every text. Entries with a context, and a second Japanese
       for the same English, are left out.
   catalogue.py translate PO TEXT
-      prints a catalogue's translation of a Japanese text as the Windows
-      installer takes it (see installer_text).
+      prints a catalogue's translation of a Japanese text.
   catalogue.py manifest MANIFEST OUTPUT CODE [PO]
       writes the web page's app manifest in the language CODE: the
       source language's MANIFEST with its lang set to CODE and, given the
@@ -121,31 +120,13 @@ def write_manifest(source, output, code, po):
         f.write("\n")
 
 
-def installer_text(text):
-    """A text as wixl can write it into an installer. wixl (libmsi, 0.101)
-    writes the installer's texts in Windows' Western code page: a text
-    beyond it comes out empty (the Japanese one too), and one whose first
-    character is of that code page and a later one is not ("Kiến thức",
-    "“Kelvaro”程序") makes it crash. A left-to-right mark, which shows
-    nothing in a left-to-right text, starts such a text, so that it comes
-    out empty as the others do rather than stop the build."""
-    if not text:
-        return text
-    try:
-        text[0].encode("cp1252")
-        text.encode("cp1252")
-        return text
-    except UnicodeEncodeError as beyond:
-        return text if beyond.start == 0 else "\u200e" + text
-
-
 def main():
     if len(sys.argv) == 4 and sys.argv[1] == "translate":
         found = translations(sys.argv[2]).get((None, sys.argv[3]))
         if not found:
             print("no translation in %s for %r" % (sys.argv[2], sys.argv[3]), file=sys.stderr)
             return 1
-        print(installer_text(found))
+        print(found)
         return 0
     if len(sys.argv) in (5, 6) and sys.argv[1] == "manifest":
         write_manifest(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5] if len(sys.argv) == 6 else None)

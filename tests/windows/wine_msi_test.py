@@ -9,23 +9,30 @@ Then installs a package of a newer version, built by wixl from the same
 sources, which must replace the first (one entry, the newer version), and
 uninstalls it (msiexec /x ... /qn), which must remove all of it.
 
-The English installer (MSI_FILE's name with -en before .msi) is an English
-package (ProductLanguage 1033, the Japanese one's 1041) whose Start-menu
-entry describes the lesson by its English name, as msitools' msiinfo reads
-the package (Wine's shortcuts keep no description); it is installed and
-uninstalled after the Japanese one.
+Each language's installer (MSI_FILE's name with -<code> before .msi) is a
+package of its language (ProductLanguage 1033 for English, 2052 for Chinese,
+the Japanese one's 1041) in that language's code page, whose Start-menu
+entry describes the lesson by its name in that language, as msitools'
+msiinfo reads the package (Wine's shortcuts keep no description). The
+English and the Chinese ones are installed and uninstalled after the
+Japanese one.
 
 Usage: wine_msi_test.py PREFIX MSI_FILE MSI_SOURCE_DIR VERSION OUT_DIR
 """
 
+import glob
 import os
 import pwd
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
+import unicodedata
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import catalogue  # noqa: E402
 from wine import WineError, Xvfb, die_with_parent, report, unix_path, wine64, wine_env, wine_run, wineserver_end
 
 PROGRAM = r"C:\Program Files\Mordune\mordune.exe"
@@ -92,15 +99,44 @@ def msi_table(msi, table):
     return [dict(zip(columns, line.split("\t"))) for line in lines[3:]]
 
 
-def check_languages(japanese, english, failures):
-    for msi, language in ((japanese, "1041"), (english, "1033")):
+def code_page(msi):
+    """The package's code page, as its _ForceCodepage table gives it ("936\t_ForceCodepage")."""
+    out = subprocess.run(["msiinfo", "export", msi, "_ForceCodepage"], capture_output=True, timeout=60,
+                         check=True).stdout.decode("ascii", "replace")
+    found = re.search(r"(\d+)\t_ForceCodepage", out)
+    return int(found.group(1)) if found else None
+
+
+TITLE = "「Kelvaro」プログラムのための予備知識"
+# The languages whose code page is not the Western one, with theirs.
+CODE_PAGES = {"": 932, "-zh": 936, "-vi": 1258}
+
+
+def check_languages(japanese, failures):
+    """Every language's package: its ProductLanguage, and its Start-menu
+    entry described by the lesson's name in its language, whole, in its own
+    code page (the Japanese, Chinese and Vietnamese ones not the Western)."""
+    stem = japanese[:-len(".msi")]
+    packages = {"": japanese}
+    packages.update({path[len(stem):-len(".msi")]: path for path in glob.glob(stem + "-*.msi")})
+    if "-en" not in packages or "-zh" not in packages:
+        failures.append("no English or Chinese package beside %s" % japanese)
+    po_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "po")
+    for suffix, msi in sorted(packages.items()):
         properties = {row["Property"]: row["Value"] for row in msi_table(msi, "Property")}
-        if properties.get("ProductLanguage") != language:
+        language = {"": "1041", "-en": "1033", "-zh": "2052"}.get(suffix)
+        if language and properties.get("ProductLanguage") != language:
             failures.append("%s: ProductLanguage %s, expected %s"
                             % (os.path.basename(msi), properties.get("ProductLanguage"), language))
-    described = [row.get("Description") for row in msi_table(english, "Shortcut")]
-    if described != ["Groundwork for the Kelvaro program"]:
-        failures.append("the English installer's Start-menu entry is described as %r" % described)
+        title = TITLE if not suffix else catalogue.translations(os.path.join(po_dir, suffix[1:] + ".po"))[(None, TITLE)]
+        described = [unicodedata.normalize("NFC", row.get("Description", "")) for row in msi_table(msi, "Shortcut")]
+        if described != [title]:
+            failures.append("%s: the Start-menu entry is described as %r, expected %r"
+                            % (os.path.basename(msi), described, title))
+        if code_page(msi) != CODE_PAGES.get(suffix, 1252):
+            failures.append("%s: code page %r, expected %d" % (os.path.basename(msi), code_page(msi),
+                                                               CODE_PAGES.get(suffix, 1252)))
+    return packages
 
 
 def check_installed(prefix, version, failures, when):
@@ -172,13 +208,15 @@ def main():
                     failures.append("uninstalled: %s is still there" % path)
             if installed_entries(prefix):
                 failures.append("uninstalled: Mordune is still in the list of installed programs")
-            english = msi[:-len(".msi")] + "-en.msi"
-            check_languages(msi, english, failures)
-            msiexec(prefix, "/i", windows_path(english), "/qn")
-            check_installed(prefix, version, failures, "installed in English")
-            msiexec(prefix, "/x", windows_path(english), "/qn")
-            if installed_entries(prefix):
-                failures.append("uninstalled in English: Mordune is still in the list of installed programs")
+            packages = check_languages(msi, failures)
+            for suffix, name in (("-en", "English"), ("-zh", "Chinese")):
+                if suffix not in packages:
+                    continue
+                msiexec(prefix, "/i", windows_path(packages[suffix]), "/qn")
+                check_installed(prefix, version, failures, "installed in " + name)
+                msiexec(prefix, "/x", windows_path(packages[suffix]), "/qn")
+                if installed_entries(prefix):
+                    failures.append("uninstalled in %s: Mordune is still in the list of installed programs" % name)
     except (WineError, subprocess.SubprocessError, OSError) as e:
         failures.append(str(e))
     finally:
