@@ -2,6 +2,7 @@
 // the main form, run. The command line is read before the application object
 // exists, so that --help and --version work without a display.
 #include "application.h"
+#include "form_explore1.h"
 #include "form_main.h"
 #include "lesson_language.h"
 #include "lesson_steps.h"
@@ -75,6 +76,7 @@ const std::string& Usage() {
         const std::string lang = " [--lang " + LanguageCodes() + "] [--contrast high|normal]\n";
         std::string text = "Usage: mordune [-h | --help | -V | --version]\n"
                            "       mordune [--step N]" + lang +
+                           "       mordune --explore 1" + lang +
                            "       mordune --export-steps DIR [--scale S]" + lang;
         if (MORDUNE_PDF_HANDOUT) text += "       mordune --export-pdf FILE" + lang;
         text +=
@@ -84,6 +86,8 @@ const std::string& Usage() {
             "\n"
             "  -h, --help               print this text and exit\n"
             "  -V, --version            print the version and exit\n"
+            "  --explore 1, --explore=1 open the exploration of the first problem, where\n"
+            "                           the point I moves along the diagonal BD\n"
             "  --export-steps DIR       write the picture of every step of two passes through\n"
             "  --export-steps=DIR       the lesson into DIR as PNG files (" + StepPictureName(1, 0) + " to\n"
             "                           " + StepPictureName(2, kStepsPerPass - 1) + "), without a window, and exit\n"
@@ -116,7 +120,7 @@ const std::string& Usage() {
 }
 
 // What the command line asks for.
-enum class TAction { Lesson, ExportSteps, ExportPdf, Exit };
+enum class TAction { Lesson, Explore, ExportSteps, ExportPdf, Exit };
 
 // The scales the pictures may be painted at, in device pixels per pixel.
 constexpr double kLeastExportScale = 1.0, kGreatestExportScale = 4.0;
@@ -234,6 +238,17 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     if (step) return UsageError("--step opens the lesson window and goes with no export", stepOption);
     const std::string_view arg = args.front();
     const int count = static_cast<int>(args.size());
+    // An exploration, by its problem's number, and nothing else with it.
+    constexpr std::string_view kExplore = "--explore";
+    if (arg == kExplore || (arg.starts_with(kExplore) && arg.substr(kExplore.size()).starts_with('='))) {
+        const bool joined = arg.size() > kExplore.size();
+        const std::string_view problem = joined ? arg.substr(kExplore.size() + 1)
+                                         : count >= 2 ? args[1] : std::string_view();
+        if (problem != "1") return UsageError("--explore needs 1, not", problem);
+        if (count != (joined ? 1 : 2)) return UsageError("unexpected argument", args[joined ? 1 : 2]);
+        if (scale) return UsageError("--scale goes with --export-steps", scaleOption);
+        return {TAction::Explore, 0, {}, 1.0, language, contrast};
+    }
     for (const Export& e : kExports) {
         // The path follows as the next argument or after "=", and nothing
         // else may come with it but the scale.
@@ -291,6 +306,12 @@ int main(int argc, char** argv) {
             std::printf("%s\n", commandLine.path.c_str());
         });
 #endif
+    case TAction::Explore: {
+        application.Initialize();
+        TFormExplore1* exploration = nullptr;
+        application.CreateForm(exploration);
+        return application.Run();
+    }
     default:
         application.Initialize();
         application.CreateForm(FormMain);

@@ -6,6 +6,7 @@
 
 #include "checked_math.h"
 #include "figure_extent.h"
+#include "figure_styles.h"
 #include "lesson_steps.h"
 #include "lesson_texts.h"
 #include "translation.h"
@@ -66,25 +67,12 @@ void TFormMain::ClearFigure() {
     FFacts.Reset();
 }
 
-void TFormMain::RedHatch() {
-    FImage->SetPenColor(clRed);
-    FImage->SetBrushColor(clRed);
-    FImage->SetBrushStyle(bsFDiagonal);
-}
+void TFormMain::RedHatch() { ::RedHatch(*FImage); }
 
-void TFormMain::BlueHatch() {
-    FImage->SetPenColor(clBlue);
-    FImage->SetBrushColor(clBlue);
-    FImage->SetBrushStyle(bsBDiagonal);
-}
+void TFormMain::BlueHatch() { ::BlueHatch(*FImage); }
 
 // A, B, C and D, each outside its corner of the rectangle.
-void TFormMain::LabelCorners() {
-    FImage->LabelPt(PtA, -2, 2, "A");
-    FImage->LabelPt(PtB, -2, -2, "B");
-    FImage->LabelPt(PtC, 2, -2, "C");
-    FImage->LabelPt(PtD, 2, 2, "D");
-}
+void TFormMain::LabelCorners() { ::LabelCorners(*FImage, PtA, PtB, PtC, PtD); }
 
 // The corners of a problem's rectangle ABCD from A and C, in the order A, C,
 // B, D: B below A and level with C, D above C and level with A.

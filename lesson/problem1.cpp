@@ -3,23 +3,11 @@
 
 #include "form_main.h"
 
+#include "figure_styles.h"
 #include "lesson_texts.h"
 #include "translation.h"
 
-void TFormMain::DrawFigure1() {
-    FImage->SetPenColor(clBlack);
-    FImage->SetPenWidth(2);
-    // The diagonal, then the sides DA, AB, BC, CD.
-    FImage->Polyline({PtB, PtD, PtA, PtB, PtC, PtD});
-    FImage->LinePt(PtE, PtF);
-    FImage->LinePt(PtG, PtH);
-    LabelCorners();
-    FImage->LabelPt(PtE, -2, 0, "E");
-    FImage->LabelPt(PtF, 2, 0, "F");
-    FImage->LabelPt(PtG, 0, 2, "G");
-    FImage->LabelPt(PtH, 0, -2, "H");
-    FImage->LabelPt(PtI, -2, 2, "I");
-}
+void TFormMain::DrawFigure1() { ::DrawFigure1(*FImage, {PtA, PtB, PtC, PtD, PtE, PtF, PtG, PtH, PtI}); }
 
 void TFormMain::ShowProblem1() {
     PanelToi->SetCaption(Translate(texts::kProblem1));

@@ -5,7 +5,7 @@ and every row but the first (the source language, whose texts are written
 in the program) its catalogue; msgfmt -c (format and header checks) with
 --statistics finds every message of each translated, none fuzzy and none
 untranslated; and each gives its language's text for every text of
-lesson/lesson_texts.h and of the form's captions.
+lesson/lesson_texts.h and lesson/explore_texts.h and of the forms' captions.
 
 Usage: catalogue_test.py SOURCE_DIR
 """
@@ -40,9 +40,12 @@ def main():
     for code in rows[1:]:
         if code not in pos:
             failures.append("the row %s has no catalogue po/%s.po" % (code, code))
-    texts = lesson_texts(os.path.join(source_dir, "lesson", "lesson_texts.h"))
-    form = open(os.path.join(source_dir, "lesson", "form_main.dfm"), encoding="utf-8").read()
-    captions = re.findall(r"Caption = '([^']*)'", form)
+    texts = {}
+    for header in ("lesson_texts.h", "explore_texts.h"):
+        texts.update(lesson_texts(os.path.join(source_dir, "lesson", header)))
+    captions = []
+    for form in sorted(glob.glob(os.path.join(source_dir, "lesson", "form_*.dfm"))):
+        captions += re.findall(r"Caption = '([^']*)'", open(form, encoding="utf-8").read())
     for code in pos:
         po = os.path.join(source_dir, "po", code + ".po")
         res = subprocess.run(["msgfmt", "-c", "--statistics", "-o", os.devnull, po],

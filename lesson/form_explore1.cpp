@@ -1,0 +1,153 @@
+#include "form_explore1.h"
+
+#include "checked_math.h"
+#include "explore_texts.h"
+#include "form_explore1_description.h"
+#include "form_loader.h"
+#include "form_main.h"
+#include "lesson_texts.h"
+#include "translation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// How far from I, in canvas pixels, a press still takes the point.
+constexpr int32_t kGrabDistance = 10;
+// How far the two copies of the figure reach, labels included.
+constexpr TPoint kExtent{640, 300};
+}  // namespace
+
+TFormExplore1::TFormExplore1() {
+    PublishField("PanelImage", PanelImage);
+    PublishField("PanelToi", PanelToi);
+    PublishField("PanelHint", PanelHint);
+    PublishField("TrackBarPoint", TrackBarPoint);
+    PublishField("PanelMain", PanelMain);
+    PublishField("ButtonLesson", ButtonLesson);
+    PublishField("PanelClose", PanelClose);
+    PublishField("ButtonClose", ButtonClose);
+
+    PublishMethod("FormCreate", TNotifyEvent([this](TObject* s) { FormCreate(s); }));
+    PublishMethod("FormResize", TNotifyEvent([this](TObject* s) { FormResize(s); }));
+    PublishMethod("TrackBarPointChange", TNotifyEvent([this](TObject* s) { TrackBarPointChange(s); }));
+    PublishMethod("ButtonLessonClick", TNotifyEvent([this](TObject* s) { ButtonLessonClick(s); }));
+    PublishMethod("ButtonCloseClick", TNotifyEvent([this](TObject* s) { ButtonCloseClick(s); }));
+
+    TFormLoader::Load(*this, kFormExplore1Description);
+}
+
+void TFormExplore1::FormCreate(TObject*) {
+    SetWindowState(wsMaximized);
+    PanelToi->SetCaption(Translate(texts::kExplore1));
+    TrackBarPoint->SetAccessibleName(Translate(texts::kExplore1Slider));
+}
+
+void TFormExplore1::FormResize(TObject*) {
+    if (FImage) return;
+    FImage = new TMyImage(PanelImage, kExtent);
+    FImage->SetFitExtent(kExtent);
+    FImage->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int32_t x, int32_t y) {
+        ImageMouseDown(s, b, sh, x, y);
+    };
+    FImage->OnMouseMove = [this](TObject* s, TShiftState sh, int32_t x, int32_t y) { ImageMouseMove(s, sh, x, y); };
+    FImage->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int32_t x, int32_t y) {
+        ImageMouseUp(s, b, sh, x, y);
+    };
+    Redraw();
+}
+
+void TFormExplore1::TrackBarPointChange(TObject*) { Redraw(); }
+
+void TFormExplore1::Redraw() {
+    if (!FImage) return;
+    TFigure1Points& p = FPoints;
+    // The lesson's rectangle, with GH at the track bar's place and I where
+    // GH meets the diagonal, as the lesson's first scene constructs them.
+    p.A = FImage->MakePoint(-2, 3);
+    p.C = FImage->MakePoint(3, 0);
+    p.B = FImage->MakePoint(p.A.X, p.C.Y);
+    p.D = FImage->MakePoint(p.C.X, p.A.Y);
+    const double x = p.B.X + checked::Div(TrackBarPoint->Position(), kStepsPerUnit);
+    p.G = FImage->MakePoint(x, p.A.Y);
+    p.H = FImage->MakePoint(p.G.X, p.C.Y);
+    p.I = FImage->Intersection(p.B, p.D, p.G, p.H);
+    p.E = FImage->MakePoint(p.A.X, p.I.Y);
+    p.F = FImage->MakePoint(p.C.X, p.I.Y);
+
+    const std::vector<TRealPoint> aeig{p.A, p.E, p.I, p.G}, ihcf{p.I, p.H, p.C, p.F};
+    const std::vector<TRealPoint> abhg{p.A, p.B, p.H, p.G}, ebcf{p.E, p.B, p.C, p.F};
+    FImage->Clear();
+    FFacts.Reset();
+    FImage->SetFontStyle(fsBold);
+    FImage->SetUnit(kUnit);
+    const std::vector<TRealPoint>* pairs[2][2] = {{&aeig, &ihcf}, {&abhg, &ebcf}};
+    for (int copy = 0; copy < 2; ++copy) {
+        FImage->SetOrigin(kOrigins[copy].X, kOrigins[copy].Y);
+        DrawFigure1(*FImage, p);
+        RedHatch(*FImage);
+        FImage->FillPolygon(*pairs[copy][0]);
+        BlueHatch(*FImage);
+        FImage->FillPolygon(*pairs[copy][1]);
+    }
+    FFacts.EqualAreas("AEIG", aeig, "IHCF", ihcf);
+    FFacts.EqualAreas("ABHG", abhg, "EBCF", ebcf);
+
+    PanelHint->SetCaption(FillIn(Translate(texts::kExplore1Areas),
+                                 {FormatValue(PolygonArea(aeig)), FormatValue(PolygonArea(ihcf)),
+                                  FormatValue(PolygonArea(abhg)), FormatValue(PolygonArea(ebcf))}));
+    const int32_t steps = checked::Mul(kStepsPerUnit, checked::Round(p.D.X - p.B.X));
+    TrackBarPoint->SetAccessibleDescription(FillIn(
+        Translate(texts::kExplore1Where), {FormatValue(steps), FormatValue(TrackBarPoint->Position())}));
+    const TFigureText text = DescribeFigureFacts(Translate(texts::kExplore1), "", FFacts);
+    FImage->SetAccessibleName(text.title);
+    FImage->SetAccessibleDescription(text.description);
+    FImage->SetDataTable(text.table);
+}
+
+TPoint TFormExplore1::PixelOfI(int32_t copy) const {
+    const TPoint o = kOrigins[copy];
+    return Point(checked::Round(o.X + kUnit * FPoints.I.X), checked::Round(o.Y - kUnit * FPoints.I.Y));
+}
+
+int32_t TFormExplore1::PositionAt(double x) const {
+    // I stays strictly between B and D: the bar's range ends a step short
+    // of either corner.
+    const double steps = (x - FPoints.B.X) * kStepsPerUnit;
+    if (!std::isfinite(steps)) return TrackBarPoint->Position();
+    const double clamped = std::clamp(steps, double(TrackBarPoint->Min()), double(TrackBarPoint->Max()));
+    return checked::Round(clamped);
+}
+
+void TFormExplore1::ImageMouseDown(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
+    if (Button != mbLeft) return;
+    for (int32_t copy = 0; copy < 2; ++copy) {
+        const TPoint i = PixelOfI(copy);
+        if (std::abs(X - i.X) <= kGrabDistance && std::abs(Y - i.Y) <= kGrabDistance) {
+            FDragged = copy;
+            return;
+        }
+    }
+}
+
+void TFormExplore1::ImageMouseMove(TObject*, TShiftState, int32_t X, int32_t) {
+    if (FDragged < 0) return;
+    // I follows the pointer's column along the diagonal.
+    const double x = checked::Div(X - kOrigins[FDragged].X, kUnit);
+    TrackBarPoint->SetPosition(PositionAt(x));
+}
+
+void TFormExplore1::ImageMouseUp(TObject*, TMouseButton, TShiftState, int32_t, int32_t) { FDragged = -1; }
+
+// The lesson opens in its own window, from its first step, and the
+// exploration closes.
+void TFormExplore1::ButtonLessonClick(TObject*) {
+    if (!FormMain) FormMain = new TFormMain();
+    FormMain->Show();
+    Close();
+}
+
+void TFormExplore1::ButtonCloseClick(TObject*) {
+    if (FormMain) FormMain->Close();
+    Close();
+}
