@@ -170,6 +170,10 @@ public:
     // Press does what the key does.
     virtual bool Pressable() const { return false; }
     virtual void Press() {}
+    // Whether the focused control takes a key itself before the form's
+    // dialog keys (a track bar takes its arrows, Page Up and Page Down, Home
+    // and End, as a slider does): it acts on the key and returns true.
+    virtual bool TakeKey(Word) { return false; }
 
 protected:
     TWinControl(TWinControl* owner, std::unique_ptr<TControlPeer> peer);

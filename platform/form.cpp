@@ -217,7 +217,9 @@ bool TForm::RouteKey(Word key, TShiftState shift) {
     if (IsSystemKey(key, shift)) return false;
     const bool alt = shift.Contains(ssAlt);
     const bool ctrl = shift.Contains(ssCtrl);
-    // Dialog keys act before any key event.
+    // Dialog keys act before any key event, but for those that the focused
+    // control takes itself.
+    if (TWinControl* focused = ActiveControl(); focused && !alt && !ctrl && focused->TakeKey(key)) return true;
     if (key == VK_TAB && !alt && !ctrl) {
         MoveFocus(!shift.Contains(ssShift), true);
         return true;

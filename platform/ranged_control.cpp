@@ -83,6 +83,21 @@ void TTrackBar::Moved(int32_t position) {
     Dispatch([&] { SetPosition(position); });
 }
 
+bool TTrackBar::TakeKey(Word key) {
+    int64_t target = Position();
+    switch (key) {
+    case VK_RIGHT: case VK_UP: target += LineSize(); break;
+    case VK_LEFT: case VK_DOWN: target -= LineSize(); break;
+    case VK_PRIOR: target += PageSize(); break;
+    case VK_NEXT: target -= PageSize(); break;
+    case VK_HOME: target = Min(); break;
+    case VK_END: target = MaxPosition(); break;
+    default: return false;
+    }
+    Moved(static_cast<int32_t>(std::clamp<int64_t>(target, Min(), MaxPosition())));
+    return true;
+}
+
 TScrollBar::TScrollBar(TWinControl* owner) : TRangedControl(owner, Backend().CreateScrollBarPeer(*this).release()) {
     SetTabStop(true);
     SetMin(0);

@@ -63,6 +63,10 @@ public:
     // The user moved the thumb to `position`: an assignment, through the
     // dispatcher.
     void Moved(int32_t position);
+    // The slider's keys when it has the focus: Right and Up a line towards
+    // Max, Left and Down a line towards Min, Page Up and Page Down a page,
+    // Home to Min and End to Max; each a move of the user's.
+    bool TakeKey(Word key) override;
 };
 
 enum TScrollBarKind { sbHorizontal, sbVertical };

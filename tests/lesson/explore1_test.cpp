@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 #include <cmath>
@@ -136,6 +137,39 @@ TEST_F(Explore1Test, DraggingITakesThePointAlongBDAndHoldsItUntilReleased) {
     EXPECT_FALSE(form->Dragging());
     Move(i.X, i.Y);
     EXPECT_EQ(Position(), form->TrackBarPoint->Min()) << "after the release a move takes nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// The keyboard alone: Tab reaches the slider, and its keys move I.
+TEST_F(Explore1Test, TheSliderTakesTheFocusByTabAndMovesIByItsKeys) {
+    QWidget* slider = QtWidget(form->TrackBarPoint);
+    for (int i = 0; i < 4 && QApplication::focusWidget() != slider; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : QtWidget(form), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), slider) << "Tab reaches the slider";
+    const TBitmap before = Snapshot();
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        int32_t position;
+    };
+    const int32_t max = form->TrackBarPoint->Max(), min = form->TrackBarPoint->Min();
+    for (const Case& c : {Case{"right arrow, a small step", Qt::Key_Right, 21},
+                          Case{"left arrow", Qt::Key_Left, 20},
+                          Case{"Page Up, a large step", Qt::Key_PageUp, 30},
+                          Case{"Page Down", Qt::Key_PageDown, 20},
+                          Case{"End, to D's end", Qt::Key_End, max},
+                          Case{"Home, to B's end", Qt::Key_Home, min}}) {
+        QTest::keyClick(slider, c.key);
+        EXPECT_EQ(Position(), c.position) << c.name;
+    }
+    EXPECT_NE(Snapshot(), before) << "each key draws the figure again";
+    // Its name says what it moves, and its description where it stands.
+    EXPECT_EQ(slider->accessibleName().toStdString(), Translate(texts::kExplore1Slider));
+    EXPECT_EQ(slider->accessibleDescription().toStdString(),
+              FillIn(Translate(texts::kExplore1Where), {FormatValue(50), FormatValue(min)}));
 }
 
 }  // namespace

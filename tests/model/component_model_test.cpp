@@ -177,6 +177,45 @@ TEST_F(ModelTest, AKeyTheFormLeavesIsConsumedOnlyByAControl) {
     EXPECT_EQ(form->keysSeen, (std::vector<Word>{VK_SPACE, 'A', VK_SPACE, VK_RETURN}));
 }
 
+// A focused track bar takes its own keys before the dialog keys: each a
+// move of the user's, clamped to the range; others go on as before.
+TEST_F(ModelTest, AFocusedTrackBarTakesItsKeys) {
+    form->Bar->SetVisible(true);
+    form->Bar->SetLineSize(1);
+    form->Bar->SetPageSize(4);
+    form->Show();
+    form->Bar->SetFocus();
+    ASSERT_EQ(form->ActiveControl(), form->Bar);
+    struct Case {
+        const char* name;
+        Word key;
+        bool consumed;
+        int32_t position;
+    };
+    const Case cases[] = {
+        {"Right, a line on", VK_RIGHT, true, 21},   {"Up, a line on", VK_UP, true, 22},
+        {"Left, a line back", VK_LEFT, true, 21},   {"Down, a line back", VK_DOWN, true, 20},
+        {"Page Up, a page on", VK_PRIOR, true, 24}, {"Page Down, a page back", VK_NEXT, true, 20},
+        {"End, to Max", VK_END, true, 63},          {"Right at Max stays", VK_RIGHT, true, 63},
+        {"Home, to Min", VK_HOME, true, 1},         {"Page Down at Min stays", VK_NEXT, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->keysSeen.clear();
+        EXPECT_EQ(form->RouteKey(c.key, {}), c.consumed);
+        EXPECT_EQ(form->Bar->Position(), c.position);
+        EXPECT_TRUE(form->keysSeen.empty()) << "the bar's keys do not reach the form";
+        EXPECT_EQ(form->ActiveControl(), form->Bar);
+    }
+    // Tab still moves the focus on, and Alt+Right is the form's.
+    form->keysSeen.clear();
+    EXPECT_TRUE(form->RouteKey(VK_RIGHT, ssAlt));
+    EXPECT_EQ(form->keysSeen, std::vector<Word>{VK_RIGHT});
+    EXPECT_EQ(form->Bar->Position(), 1);
+    EXPECT_TRUE(form->RouteKey(VK_TAB, {}));
+    EXPECT_NE(form->ActiveControl(), form->Bar);
+}
+
 TEST_F(ModelTest, RangedControlsShowTheirRangeAndPosition) {
     EXPECT_EQ(PeerOf(form->Bar).range, (std::vector<int32_t>{1, 63, 20}));
     form->Bar->SetPosition(1000);
