@@ -1,6 +1,7 @@
 // Program entry in the browser: the web backend, the application object and
 // the main form, which live as long as the page. The browser runs the events.
 #include "application.h"
+#include "form_explore1.h"
 #include "form_main.h"
 #include "lesson_language.h"
 #include "lesson_steps.h"
@@ -17,6 +18,12 @@ int main(int argc, char** argv) {
     static int arguments = argc;
     auto* application = new TApplication(arguments, argv);
     application->Initialize();
-    application->CreateForm(FormMain);
+    // The address may open an exploration in place of the lesson.
+    if (backend.AskedExploration() == 1) {
+        TFormExplore1* exploration = nullptr;
+        application->CreateForm(exploration);
+    } else {
+        application->CreateForm(FormMain);
+    }
     return application->Run();
 }

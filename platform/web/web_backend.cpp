@@ -92,6 +92,12 @@ std::string TWebBackend::AskedStep() const {
     return step;
 }
 
+std::optional<int> TWebBackend::AskedExploration() const {
+    const int problem = web_asked_exploration();
+    if (problem == 0) return std::nullopt;
+    return problem;
+}
+
 // The page's address may ask for a language by its code (?lang=en); one
 // the lesson does not speak is ignored. Then the browser's languages, in
 // its order.

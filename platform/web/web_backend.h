@@ -31,6 +31,9 @@ public:
     std::optional<TContrast> AskedContrast() const;
     // The step the page's address asks for (?step=), as written.
     std::string AskedStep() const;
+    // The problem whose exploration the address asks for (?explore=1);
+    // none for any other value.
+    std::optional<int> AskedExploration() const;
     TProgressRecord& Progress() override;
     std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override;
     std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel) override;

@@ -273,6 +273,9 @@ mergeInto(LibraryManager.library, {
     probe.remove();
     return 1;
   },
+  web_asked_exploration: function () {
+    return new URLSearchParams(location.search).get('explore') === '1' ? 1 : 0;
+  },
   web_asked_contrast: function () {
     var asked = new URLSearchParams(location.search).get('contrast');
     return asked === 'high' ? 1 : asked === 'normal' ? 0 : -1;
