@@ -3,6 +3,7 @@
 // exists, so that --help and --version work without a display.
 #include "application.h"
 #include "form_explore1.h"
+#include "form_explore2.h"
 #include "form_main.h"
 #include "lesson_language.h"
 #include "lesson_steps.h"
@@ -76,7 +77,7 @@ const std::string& Usage() {
         const std::string lang = " [--lang " + LanguageCodes() + "] [--contrast high|normal]\n";
         std::string text = "Usage: mordune [-h | --help | -V | --version]\n"
                            "       mordune [--step N]" + lang +
-                           "       mordune --explore 1" + lang +
+                           "       mordune --explore 1|2" + lang +
                            "       mordune --export-steps DIR [--scale S]" + lang;
         if (MORDUNE_PDF_HANDOUT) text += "       mordune --export-pdf FILE" + lang;
         text +=
@@ -86,8 +87,9 @@ const std::string& Usage() {
             "\n"
             "  -h, --help               print this text and exit\n"
             "  -V, --version            print the version and exit\n"
-            "  --explore 1, --explore=1 open the exploration of the first problem, where\n"
-            "                           the point I moves along the diagonal BD\n"
+            "  --explore N, --explore=N open the exploration of problem N: 1, where the\n"
+            "                           point I moves along the diagonal BD, or 2, where\n"
+            "                           the unit of the coordinate system changes\n"
             "  --export-steps DIR       write the picture of every step of two passes through\n"
             "  --export-steps=DIR       the lesson into DIR as PNG files (" + StepPictureName(1, 0) + " to\n"
             "                           " + StepPictureName(2, kStepsPerPass - 1) + "), without a window, and exit\n"
@@ -133,6 +135,7 @@ struct CommandLine {
     const TLanguage* language = nullptr;  // as asked with --lang
     std::optional<TContrast> contrast;    // as asked with --contrast
     std::optional<int32_t> step;          // as asked with --step
+    int problem = 0;                      // the exploration asked for
 };
 
 CommandLine UsageError(const std::string& what, std::string_view arg) {
@@ -244,10 +247,12 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         const bool joined = arg.size() > kExplore.size();
         const std::string_view problem = joined ? arg.substr(kExplore.size() + 1)
                                          : count >= 2 ? args[1] : std::string_view();
-        if (problem != "1") return UsageError("--explore needs 1, not", problem);
+        if (problem != "1" && problem != "2") return UsageError("--explore needs 1 or 2, not", problem);
         if (count != (joined ? 1 : 2)) return UsageError("unexpected argument", args[joined ? 1 : 2]);
         if (scale) return UsageError("--scale goes with --export-steps", scaleOption);
-        return {TAction::Explore, 0, {}, 1.0, language, contrast};
+        CommandLine explore{TAction::Explore, 0, {}, 1.0, language, contrast};
+        explore.problem = problem == "1" ? 1 : 2;
+        return explore;
     }
     for (const Export& e : kExports) {
         // The path follows as the next argument or after "=", and nothing
@@ -308,8 +313,10 @@ int main(int argc, char** argv) {
 #endif
     case TAction::Explore: {
         application.Initialize();
-        TFormExplore1* exploration = nullptr;
-        application.CreateForm(exploration);
+        TFormExplore1* first = nullptr;
+        TFormExplore2* second = nullptr;
+        if (commandLine.problem == 1) application.CreateForm(first);
+        else application.CreateForm(second);
         return application.Run();
     }
     default:

@@ -12,4 +12,15 @@ inline constexpr const char* kExplore1Areas =
 inline constexpr const char* kExplore1Slider = "点Iの位置";
 inline constexpr const char* kExplore1Where = "BからDまでの%1分の%2";
 
+inline constexpr const char* kExplore2 =
+    "やってみよう：\u3000単位の長さを変えて、面積の値と辺CDの長さの値を比べよう";
+inline constexpr const char* kExplore2Numbers =
+    "単位＝%1\u3000BC＝%2\u3000CD＝%3\u3000面積＝%4\u3000";
+// Which of the area's value and CD's value is the larger.
+inline constexpr const char* kExplore2AreaLarger = "面積の値が大きい";
+inline constexpr const char* kExplore2Equal = "面積の値とCDの値は等しい";
+inline constexpr const char* kExplore2LengthLarger = "CDの値が大きい";
+inline constexpr const char* kExplore2Slider = "単位の長さ";
+inline constexpr const char* kExplore2Where = "１目盛りは%1";
+
 }  // namespace texts

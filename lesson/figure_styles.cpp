@@ -33,3 +33,12 @@ void DrawFigure1(TMyImage& image, const TFigure1Points& p) {
     image.LabelPt(p.H, 0, -2, "H");
     image.LabelPt(p.I, -2, 2, "I");
 }
+
+void DrawFigure2(TMyImage& image, TRealPoint A, TRealPoint B, TRealPoint C, TRealPoint D) {
+    image.SetPenWidth(3);
+    BlueHatch(image);
+    image.FillPolygon({A, B, C, D});
+    image.SetPenColor(clRed);
+    image.LinePt(C, D);
+    LabelCorners(image, A, B, C, D);
+}

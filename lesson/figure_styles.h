@@ -18,3 +18,7 @@ struct TFigure1Points {
 void LabelCorners(TMyImage& image, TRealPoint A, TRealPoint B, TRealPoint C, TRealPoint D);
 // The rectangle, its diagonal, EF and GH in black, and the labels.
 void DrawFigure1(TMyImage& image, const TFigure1Points& p);
+
+// The second problem's figure: ABCD hatched in blue with 3-pixel lines, CD
+// in red, and the corners' labels.
+void DrawFigure2(TMyImage& image, TRealPoint A, TRealPoint B, TRealPoint C, TRealPoint D);

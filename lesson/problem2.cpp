@@ -3,17 +3,11 @@
 
 #include "form_main.h"
 
+#include "figure_styles.h"
 #include "lesson_texts.h"
 #include "translation.h"
 
-void TFormMain::DrawFigure2() {
-    FImage->SetPenWidth(3);
-    BlueHatch();
-    FImage->FillPolygon({PtA, PtB, PtC, PtD});
-    FImage->SetPenColor(clRed);
-    FImage->LinePt(PtC, PtD);
-    LabelCorners();
-}
+void TFormMain::DrawFigure2() { ::DrawFigure2(*FImage, PtA, PtB, PtC, PtD); }
 
 void TFormMain::ShowProblem2() {
     PanelToi->SetCaption(Translate(texts::kProblem2));
