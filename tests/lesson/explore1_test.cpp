@@ -173,3 +173,23 @@ TEST_F(Explore1Test, TheSliderTakesTheFocusByTabAndMovesIByItsKeys) {
 }
 
 }  // namespace
+
+#include "form_main.h"
+
+namespace {
+
+// "授業へ" opens the lesson at its first step and closes the exploration.
+TEST_F(Explore1Test, TheLessonButtonOpensTheLessonInPlaceOfTheExploration) {
+    ASSERT_EQ(FormMain, nullptr);
+    form->ButtonLesson->Click();
+    QApplication::processEvents();
+    ASSERT_NE(FormMain, nullptr);
+    EXPECT_TRUE(FormMain->IsShown());
+    EXPECT_FALSE(QtWidget(form)->isVisible()) << "the exploration closes";
+    EXPECT_TRUE(QtWidget(FormMain)->isVisible());
+    EXPECT_EQ(FormMain->ButtonNext->Tag, 1) << "the lesson starts at its first step";
+    delete FormMain;
+    FormMain = nullptr;
+}
+
+}  // namespace
