@@ -2,6 +2,7 @@
 // the main form, which live as long as the page. The browser runs the events.
 #include "application.h"
 #include "form_explore1.h"
+#include "form_explore2.h"
 #include "form_main.h"
 #include "lesson_language.h"
 #include "lesson_steps.h"
@@ -19,9 +20,13 @@ int main(int argc, char** argv) {
     auto* application = new TApplication(arguments, argv);
     application->Initialize();
     // The address may open an exploration in place of the lesson.
-    if (backend.AskedExploration() == 1) {
-        TFormExplore1* exploration = nullptr;
-        application->CreateForm(exploration);
+    const std::optional<int> exploration = backend.AskedExploration();
+    TFormExplore1* first = nullptr;
+    TFormExplore2* second = nullptr;
+    if (exploration == 1) {
+        application->CreateForm(first);
+    } else if (exploration == 2) {
+        application->CreateForm(second);
     } else {
         application->CreateForm(FormMain);
     }

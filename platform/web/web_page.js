@@ -274,7 +274,8 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
   web_asked_exploration: function () {
-    return new URLSearchParams(location.search).get('explore') === '1' ? 1 : 0;
+    var asked = new URLSearchParams(location.search).get('explore');
+    return asked === '1' ? 1 : asked === '2' ? 2 : 0;
   },
   web_asked_contrast: function () {
     var asked = new URLSearchParams(location.search).get('contrast');
