@@ -250,7 +250,10 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         if (problem != "1" && problem != "2") return UsageError("--explore needs 1 or 2, not", problem);
         if (count != (joined ? 1 : 2)) return UsageError("unexpected argument", args[joined ? 1 : 2]);
         if (scale) return UsageError("--scale goes with --export-steps", scaleOption);
-        CommandLine explore{TAction::Explore, 0, {}, 1.0, language, contrast};
+        CommandLine explore;
+        explore.action = TAction::Explore;
+        explore.language = language;
+        explore.contrast = contrast;
         explore.problem = problem == "1" ? 1 : 2;
         return explore;
     }

@@ -1,10 +1,10 @@
 #include "form_explore1.h"
 
 #include "checked_math.h"
+#include "explore_navigation.h"
 #include "explore_texts.h"
 #include "form_explore1_description.h"
 #include "form_loader.h"
-#include "form_main.h"
 #include "lesson_texts.h"
 #include "translation.h"
 
@@ -139,15 +139,7 @@ void TFormExplore1::ImageMouseMove(TObject*, TShiftState, int32_t X, int32_t) {
 
 void TFormExplore1::ImageMouseUp(TObject*, TMouseButton, TShiftState, int32_t, int32_t) { FDragged = -1; }
 
-// The lesson opens in its own window, from its first step, and the
-// exploration closes.
-void TFormExplore1::ButtonLessonClick(TObject*) {
-    if (!FormMain) FormMain = new TFormMain();
-    FormMain->Show();
-    Close();
-}
+void TFormExplore1::ButtonLessonClick(TObject*) { OpenLessonInPlaceOf(*this); }
 
-void TFormExplore1::ButtonCloseClick(TObject*) {
-    if (FormMain) FormMain->Close();
-    Close();
-}
+// The exploration is the main form: closing it ends the program.
+void TFormExplore1::ButtonCloseClick(TObject*) { Close(); }

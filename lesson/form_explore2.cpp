@@ -1,11 +1,11 @@
 #include "form_explore2.h"
 
 #include "checked_math.h"
+#include "explore_navigation.h"
 #include "explore_texts.h"
 #include "figure_styles.h"
 #include "form_explore2_description.h"
 #include "form_loader.h"
-#include "form_main.h"
 #include "translation.h"
 
 namespace {
@@ -95,13 +95,7 @@ void TFormExplore2::Redraw() {
     FImage->SetDataTable(text.table);
 }
 
-void TFormExplore2::ButtonLessonClick(TObject*) {
-    if (!FormMain) FormMain = new TFormMain();
-    FormMain->Show();
-    Close();
-}
+void TFormExplore2::ButtonLessonClick(TObject*) { OpenLessonInPlaceOf(*this); }
 
-void TFormExplore2::ButtonCloseClick(TObject*) {
-    if (FormMain) FormMain->Close();
-    Close();
-}
+// The exploration is the main form: closing it ends the program.
+void TFormExplore2::ButtonCloseClick(TObject*) { Close(); }

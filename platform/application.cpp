@@ -4,6 +4,8 @@
 #include "form.h"
 #include "theme_choice.h"
 
+#include <algorithm>
+
 namespace {
 TApplication* gApplication = nullptr;
 }  // namespace
@@ -13,14 +15,16 @@ TApplication* Application() { return gApplication; }
 TApplication::TApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {
     gApplication = this;
     SetErrorBox([this](const std::string& message) { ShowError(message); });
+    WatchForms(this);
 }
 
 TApplication::~TApplication() {
-    delete mainForm_;
-    mainForm_ = nullptr;
+    // The newest first; each one's end takes it off the list.
+    while (!forms_.empty()) delete forms_.back();
     if (gApplication == this) {
         gApplication = nullptr;
         SetErrorBox(nullptr);
+        WatchForms(nullptr);
     }
 }
 
@@ -32,7 +36,21 @@ void TApplication::Initialize(TDisplay display) {
 }
 
 void TApplication::AddForm(TForm* form) {
+    forms_.push_back(form);
     if (!mainForm_) mainForm_ = form;
+}
+
+void TApplication::SetMainForm(TForm* form) {
+    if (std::find(forms_.begin(), forms_.end(), form) != forms_.end()) mainForm_ = form;
+}
+
+void TApplication::FormClosed(TForm& form) {
+    if (&form == mainForm_) Terminate();
+}
+
+void TApplication::FormDestroyed(TForm& form) {
+    std::erase(forms_, &form);
+    if (&form == mainForm_) mainForm_ = nullptr;
 }
 
 int TApplication::Run() {

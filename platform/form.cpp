@@ -16,7 +16,21 @@ TForm::TForm(TFormPeer* window) : TWinControl(nullptr, std::unique_ptr<TControlP
     FollowTheme(*this);
 }
 
-TForm::~TForm() { UnfollowTheme(*this); }
+namespace {
+TFormWatcher* gWatcher = nullptr;
+}  // namespace
+
+void WatchForms(TFormWatcher* watcher) { gWatcher = watcher; }
+
+TForm::~TForm() {
+    UnfollowTheme(*this);
+    if (gWatcher) gWatcher->FormDestroyed(*this);
+}
+
+void TForm::WindowClosed() {
+    shown_ = false;
+    if (gWatcher) gWatcher->FormClosed(*this);
+}
 
 void TForm::SetCaption(const std::string& caption) {
     caption_ = caption;

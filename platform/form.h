@@ -21,6 +21,21 @@ enum TPosition { poDesigned, poScreenCenter };
 // a portrait monitor. The form chooses on every resize, whatever shows it.
 enum TLayoutPolicy { lpDesigned, lpCompact };
 
+class TForm;
+
+// Told when a form's window has closed and when a form ends: the
+// application, which ends the program when its main form's window closes.
+class TFormWatcher {
+public:
+    virtual void FormClosed(TForm& form) = 0;
+    virtual void FormDestroyed(TForm& form) = 0;
+
+protected:
+    ~TFormWatcher() = default;
+};
+// Sets the one watcher of every form, or none.
+void WatchForms(TFormWatcher* watcher);
+
 class TForm : public TWinControl, public TThemeFollower {
 public:
     TForm();
@@ -57,6 +72,7 @@ public:
     // Shows the window in its window state; a maximised window takes the
     // screen's available area before it is first shown.
     void Show();
+    // Closes the window for good; it is not shown again.
     void Close();
     bool IsShown() const;
 
@@ -117,6 +133,9 @@ public:
     // it is on, when it is shown and whenever that changes: pictures are
     // then painted anew for that scale.
     void WindowScaleChanged(double scale) { ScreenScaleChanged(scale); }
+    // Called by the window once it has closed, by Close or by the window
+    // system (a click on its close box, Alt+F4).
+    void WindowClosed();
 
 protected:
     void ApplyGeometry() override;

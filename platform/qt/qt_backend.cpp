@@ -122,7 +122,9 @@ void TQtBackend::Initialize(int& argc, char** argv, bool headless) {
 }
 
 int TQtBackend::Run() {
-    QApplication::setQuitOnLastWindowClosed(true);
+    // The model ends the program when the main form closes, whatever other
+    // window is left.
+    QApplication::setQuitOnLastWindowClosed(false);
     return QApplication::exec();
 }
 

@@ -64,6 +64,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override { owner_->WindowResized(width(), height()); }
+    void closeEvent(QCloseEvent* e) override {
+        QWidget::closeEvent(e);
+        if (e->isAccepted()) owner_->WindowClosed();
+    }
     void showEvent(QShowEvent* e) override {
         WatchScreen();
         ReportScale();

@@ -3,6 +3,11 @@
 // window resized, a device turned). Which layout suits that size is the
 // form's own choice. The page's title is the form's caption.
 //
+// The page shows one window at a time: the one shown last of those still
+// open. A window that closes is hidden, and the one shown before it (if
+// it is still open) is the page's again; whether closing a window ends the
+// program is the model's to say.
+//
 // The window's screen scale is the browser's device pixels per CSS pixel
 // times the page's pinch zoom, told to the form when it is placed and
 // whenever either changes, so that pictures are painted for the pixels that
@@ -13,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -33,30 +39,30 @@ double PageScreenScale() {
     return std::max(ratio, std::min(ratio * zoom, std::sqrt(kPinchPixels / area)));
 }
 
-// The window the page shows: the first form's, which is the main form.
-TWebFormPeer* gWindow = nullptr;
+// The windows shown and still open, the one the page shows last.
+std::vector<TWebFormPeer*> gShown;
+
+TWebFormPeer* PageWindow() { return gShown.empty() ? nullptr : gShown.back(); }
 
 class TWebFormPeer final : public TWebPeerOf<TFormPeer> {
 public:
-    explicit TWebFormPeer(TForm& form) : TWebPeerOf<TFormPeer>("form"), form_(form) {
-        if (!gWindow) gWindow = this;
-    }
-    ~TWebFormPeer() override {
-        if (gWindow == this) gWindow = nullptr;
-    }
+    explicit TWebFormPeer(TForm& form) : TWebPeerOf<TFormPeer>("form"), form_(form) {}
+    ~TWebFormPeer() override { std::erase(gShown, this); }
 
     // The viewport is the window's place, whatever the model asks for.
     void SetBounds(const TRect&) override {}
     void SetCaption(const std::string& caption) override { web_set_text(Id(), caption.c_str()); }
     void SetColor(TColor color) override { web_set_color(Id(), CssColor(color).c_str()); }
-    void ShowMaximized() override { FillViewport(); }
-    void ShowNormal(const TRect&) override { FillViewport(); }
+    void ShowMaximized() override { ShowOnPage(); }
+    void ShowNormal(const TRect&) override { ShowOnPage(); }
     void ShowMinimized() override {}
     void SetGeometry(const TRect&) override {}
     TRect Geometry() const override { return viewport_; }
     void Activate() override {}
     void Close() override {
-        EndWebPage();
+        std::erase(gShown, this);
+        web_set_visible(Id(), 0);
+        form_.WindowClosed();
     }
     void SetMinimumSize(int32_t, int32_t) override {}
 
@@ -79,6 +85,14 @@ public:
         TellScale();
     }
     bool Placed() const { return placed_; }
+    // Makes the window the page's, in place of the one it showed.
+    void ShowOnPage() {
+        for (TWebFormPeer* other : gShown)
+            if (other != this) web_set_visible(other->Id(), 0);
+        std::erase(gShown, this);
+        gShown.push_back(this);
+        FillViewport();
+    }
     // Tells the form the page's screen scale where it changed.
     void TellScale() {
         const double scale = PageScreenScale();
@@ -99,14 +113,19 @@ private:
 
 std::unique_ptr<TFormPeer> MakeWebFormPeer(TForm& form) { return std::make_unique<TWebFormPeer>(form); }
 
-bool WindowKey(Word key, TShiftState shift) { return gWindow && !WebPageEnded() && gWindow->Key(key, shift); }
+bool WindowKey(Word key, TShiftState shift) {
+    TWebFormPeer* window = PageWindow();
+    return window && !WebPageEnded() && window->Key(key, shift);
+}
 
 void ViewportResized() {
     // A resize before the window was shown is taken when it is.
-    if (gWindow && !WebPageEnded() && gWindow->Placed()) gWindow->FillViewport();
+    TWebFormPeer* window = PageWindow();
+    if (window && !WebPageEnded() && window->Placed()) window->FillViewport();
 }
 
 void ScreenScaleChangedOnPage() {
     // A change before the window was shown is taken when it is.
-    if (gWindow && !WebPageEnded() && gWindow->Placed()) gWindow->TellScale();
+    TWebFormPeer* window = PageWindow();
+    if (window && !WebPageEnded() && window->Placed()) window->TellScale();
 }

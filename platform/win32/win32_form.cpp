@@ -6,7 +6,6 @@
 // size and the keyboard focus of its controls while it is inactive. Keys are
 // routed by the message loop (win32_backend.cpp).
 
-#include "application.h"
 #include "form.h"
 #include "theme_choice.h"
 #include "win32_accessibility.h"
@@ -187,7 +186,7 @@ LRESULT FormPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         SystemThemeChanged();
         break;
     case WM_DESTROY:
-        if (Application() && Application()->MainForm() == &form_) PostQuitMessage(0);
+        form_.WindowClosed();
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);

@@ -53,9 +53,10 @@ TEST_F(Explore2Test, EveryUnitShowsBCCDAndTheAreaAndTurnsWhereBCIsOne) {
                          {FormatValue(k), FormatValue(bc), FormatValue(cd), FormatValue(area)}) +
                       Translate(larger));
         // The comparison turns where BC measures one unit (k = 2).
-        if (p < 8) EXPECT_EQ(larger, texts::kExplore2AreaLarger);
-        if (p == 8) EXPECT_EQ(larger, texts::kExplore2Equal);
-        if (p > 8) EXPECT_EQ(larger, texts::kExplore2LengthLarger);
+        const char* expected = p < 8    ? texts::kExplore2AreaLarger
+                               : p == 8 ? texts::kExplore2Equal
+                                        : texts::kExplore2LengthLarger;
+        EXPECT_EQ(larger, expected) << "at position " << p;
     }
 }
 

@@ -57,6 +57,38 @@ TEST_F(ModelTest, TheWindowShowsMaximisedOrAtItsDesignSizeCentred) {
     EXPECT_EQ(PeerOf(form.get()).state, "closed");
 }
 
+// The program ends when its main form's window closes, and only then; a
+// form that opens another in its place hands it the main form first.
+TEST(ApplicationTest, TheProgramEndsWhenItsMainFormClosesWhicheverFormThatIs) {
+    TApplication& application = *Application();
+    ASSERT_EQ(application.MainForm(), nullptr);
+    TTestForm* first = nullptr;
+    TTestForm* second = nullptr;
+    application.CreateForm(first);
+    application.CreateForm(second);
+    EXPECT_EQ(application.MainForm(), first) << "the first one made";
+    const int before = gBackend->terminations;
+    first->Show();
+    second->Show();
+    second->Close();
+    EXPECT_EQ(gBackend->terminations, before) << "another form's window closed";
+    EXPECT_FALSE(second->IsShown());
+    application.SetMainForm(second);
+    first->Close();
+    EXPECT_EQ(gBackend->terminations, before) << "the form that handed the main form over closed";
+    second->Show();
+    second->Close();
+    EXPECT_EQ(gBackend->terminations, before + 1) << "the main form closed";
+    // A form ended sooner is the application's no longer; a form it does
+    // not hold is never made the main form.
+    TTestForm stranger;
+    application.SetMainForm(&stranger);
+    EXPECT_EQ(application.MainForm(), second);
+    delete second;
+    EXPECT_EQ(application.MainForm(), nullptr);
+    delete first;
+}
+
 // A window manager answers the request to maximise a little after the
 // window appears: the sizes before that are passing ones, and what the first
 // OnResize makes must be made at the size the window keeps.

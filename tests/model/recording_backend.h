@@ -5,6 +5,7 @@
 
 #include "backend.h"
 #include "control.h"
+#include "form.h"
 
 #include <memory>
 #include <optional>
@@ -69,9 +70,14 @@ public:
     void SetGeometry(const TRect& g) override { bounds = g; }
     TRect Geometry() const override { return bounds; }
     void Activate() override {}
-    void Close() override { state = "closed"; }
+    // A window's closing is told to its form, as a window system tells it.
+    void Close() override {
+        state = "closed";
+        if (form) form->WindowClosed();
+    }
     void SetMinimumSize(int32_t w, int32_t h) override { minimum = {w, h}; }
 
+    TForm* form = nullptr;  // the form whose window it is, if it is one
     TRecordingPeer* parent = nullptr;
     TRect bounds;
     bool visible = true;
@@ -110,11 +116,15 @@ class TRecordingBackend : public TBackend {
 public:
     void Initialize(int&, char**, bool) override {}
     int Run() override { return 0; }
-    void Terminate() override {}
+    void Terminate() override { ++terminations; }
     void ShowError(const std::string& message) override { errors.push_back(message); }
     TRect ScreenArea() const override { return TRect{0, 0, 1600, 1000}; }
     std::vector<std::string> PreferredLanguages() const override { return {}; }
-    std::unique_ptr<TFormPeer> CreateFormPeer(TForm&) override { return std::make_unique<TRecordingPeer>(*this); }
+    std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override {
+        auto peer = std::make_unique<TRecordingPeer>(*this);
+        peer->form = &form;
+        return peer;
+    }
     std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel&) override { return std::make_unique<TRecordingPeer>(*this); }
     std::unique_ptr<TButtonPeer> CreateButtonPeer(TButton&) override { return std::make_unique<TRecordingPeer>(*this); }
     std::unique_ptr<TImagePeer> CreateImagePeer(TImage&) override { return std::make_unique<TRecordingPeer>(*this); }
@@ -134,6 +144,7 @@ public:
     std::vector<TContrast> themesShown;
     const TRecordingPeer* focused = nullptr;
     std::vector<std::string> errors;
+    int terminations = 0;  // how often the program was told to end
     TRecordingFiles files;
 };
 
