@@ -4,9 +4,9 @@
 // form's own choice. The page's title is the form's caption.
 //
 // The page shows one window at a time: the one shown last of those still
-// open. A window that closes is hidden, and the one shown before it (if
-// it is still open) is the page's again; whether closing a window ends the
-// program is the model's to say.
+// open. A window that closes leaves the page, and the one shown before it
+// (if it is still open) is the page's again; whether closing a window ends
+// the program is the model's to say.
 //
 // The window's screen scale is the browser's device pixels per CSS pixel
 // times the page's pinch zoom, told to the form when it is placed and
@@ -59,9 +59,11 @@ public:
     void SetGeometry(const TRect&) override {}
     TRect Geometry() const override { return viewport_; }
     void Activate() override {}
+    // A closed window leaves the page: it is not shown again.
     void Close() override {
         std::erase(gShown, this);
         web_set_visible(Id(), 0);
+        web_set_parent(Id(), 0);
         form_.WindowClosed();
     }
     void SetMinimumSize(int32_t, int32_t) override {}
