@@ -106,8 +106,10 @@ void TFormExplore3::Redraw() {
     FImage->FillPolygon({A, B, p.H, p.G});
     FImage->SetPenColor(clBlue);
     FImage->LinePt(B, C);
-    FImage->LabelPt(p.G, prolonged ? 2 : 0, prolonged ? 0 : 2, "G");
-    FImage->LabelPt(p.H, prolonged ? 2 : 0, prolonged ? 0 : -2, "H");
+    // G and H are labelled on the side away from D and C, which they meet
+    // where BC is one unit; beyond C, to their right, as the lesson does.
+    FImage->LabelPt(p.G, prolonged ? 2 : -2, prolonged ? 0 : 2, "G");
+    FImage->LabelPt(p.H, prolonged ? 2 : -2, prolonged ? 0 : -2, "H");
     // BCQP in blue, as the scene of its case draws it: where BC is shorter
     // than one unit, I with Q, and BD and HG prolonged to I, first.
     if (prolonged) {
