@@ -4,6 +4,7 @@
 #include "application.h"
 #include "form_explore1.h"
 #include "form_explore2.h"
+#include "form_explore3.h"
 #include "form_main.h"
 #include "lesson_language.h"
 #include "lesson_steps.h"
@@ -77,7 +78,7 @@ const std::string& Usage() {
         const std::string lang = " [--lang " + LanguageCodes() + "] [--contrast high|normal]\n";
         std::string text = "Usage: mordune [-h | --help | -V | --version]\n"
                            "       mordune [--step N]" + lang +
-                           "       mordune --explore 1|2" + lang +
+                           "       mordune --explore 1|2|3" + lang +
                            "       mordune --export-steps DIR [--scale S]" + lang;
         if (MORDUNE_PDF_HANDOUT) text += "       mordune --export-pdf FILE" + lang;
         text +=
@@ -88,8 +89,9 @@ const std::string& Usage() {
             "  -h, --help               print this text and exit\n"
             "  -V, --version            print the version and exit\n"
             "  --explore N, --explore=N open the exploration of problem N: 1, where the\n"
-            "                           point I moves along the diagonal BD, or 2, where\n"
-            "                           the unit of the coordinate system changes\n"
+            "                           point I moves along the diagonal BD, 2, where\n"
+            "                           the unit of the coordinate system changes, or 3,\n"
+            "                           where D moves up and down and C left and right\n"
             "  --export-steps DIR       write the picture of every step of two passes through\n"
             "  --export-steps=DIR       the lesson into DIR as PNG files (" + StepPictureName(1, 0) + " to\n"
             "                           " + StepPictureName(2, kStepsPerPass - 1) + "), without a window, and exit\n"
@@ -247,14 +249,15 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         const bool joined = arg.size() > kExplore.size();
         const std::string_view problem = joined ? arg.substr(kExplore.size() + 1)
                                          : count >= 2 ? args[1] : std::string_view();
-        if (problem != "1" && problem != "2") return UsageError("--explore needs 1 or 2, not", problem);
+        if (problem != "1" && problem != "2" && problem != "3")
+            return UsageError("--explore needs 1, 2 or 3, not", problem);
         if (count != (joined ? 1 : 2)) return UsageError("unexpected argument", args[joined ? 1 : 2]);
         if (scale) return UsageError("--scale goes with --export-steps", scaleOption);
         CommandLine explore;
         explore.action = TAction::Explore;
         explore.language = language;
         explore.contrast = contrast;
-        explore.problem = problem == "1" ? 1 : 2;
+        explore.problem = problem[0] - '0';
         return explore;
     }
     for (const Export& e : kExports) {
@@ -318,8 +321,10 @@ int main(int argc, char** argv) {
         application.Initialize();
         TFormExplore1* first = nullptr;
         TFormExplore2* second = nullptr;
+        TFormExplore3* third = nullptr;
         if (commandLine.problem == 1) application.CreateForm(first);
-        else application.CreateForm(second);
+        else if (commandLine.problem == 2) application.CreateForm(second);
+        else application.CreateForm(third);
         return application.Run();
     }
     default:

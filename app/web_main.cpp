@@ -3,6 +3,7 @@
 #include "application.h"
 #include "form_explore1.h"
 #include "form_explore2.h"
+#include "form_explore3.h"
 #include "form_main.h"
 #include "lesson_language.h"
 #include "lesson_steps.h"
@@ -23,10 +24,13 @@ int main(int argc, char** argv) {
     const std::optional<int> exploration = backend.AskedExploration();
     TFormExplore1* first = nullptr;
     TFormExplore2* second = nullptr;
+    TFormExplore3* third = nullptr;
     if (exploration == 1) {
         application->CreateForm(first);
     } else if (exploration == 2) {
         application->CreateForm(second);
+    } else if (exploration == 3) {
+        application->CreateForm(third);
     } else {
         application->CreateForm(FormMain);
     }

@@ -23,4 +23,14 @@ inline constexpr const char* kExplore2LengthLarger = "CDの値が大きい";
 inline constexpr const char* kExplore2Slider = "単位の長さ";
 inline constexpr const char* kExplore2Where = "１目盛りは%1";
 
+inline constexpr const char* kExplore3 =
+    "やってみよう：\u3000点Dを上下に、点Cを左右に動かして、BPの長さとBDの傾きを比べよう";
+inline constexpr const char* kExplore3Numbers =
+    "BC＝%1\u3000CD＝%2\u3000BDの傾き＝%3\u3000BP＝%4\u3000BCQPの面積＝%5";
+// What the third exploration's sliders move, and where they stand.
+inline constexpr const char* kExplore3SliderD = "点Dの高さ";
+inline constexpr const char* kExplore3WhereD = "CDの長さは%1";
+inline constexpr const char* kExplore3SliderC = "点Cの位置";
+inline constexpr const char* kExplore3WhereC = "BCの長さは%1";
+
 }  // namespace texts

@@ -42,3 +42,26 @@ void DrawFigure2(TMyImage& image, TRealPoint A, TRealPoint B, TRealPoint C, TRea
     image.LinePt(C, D);
     LabelCorners(image, A, B, C, D);
 }
+
+TFigure3Points ConstructFigure3(TRealPoint A, TRealPoint B, TRealPoint C, TRealPoint D, double k) {
+    TFigure3Points p;
+    p.G = TMyImage::MakePoint(A.X + k, A.Y);
+    p.H = TMyImage::MakePoint(p.G.X, C.Y);
+    p.I = TMyImage::Intersection(B, D, p.G, p.H);
+    p.P = TMyImage::MakePoint(A.X, p.I.Y);
+    p.Q = TMyImage::MakePoint(C.X, p.I.Y);
+    return p;
+}
+
+void DrawFigure3(TMyImage& image, TRealPoint A, TRealPoint B, TRealPoint C, TRealPoint D) {
+    image.SetPenColor(clBlack);
+    image.SetPenWidth(2);
+    // The sides DA, AB, BC, CD, then the diagonal DB.
+    image.Polyline({D, A, B, C, D, B});
+    image.SetPenWidth(3);
+    image.SetPenColor(clBlue);
+    image.LinePt(B, C);
+    image.SetPenColor(clRed);
+    image.LinePt(C, D);
+    LabelCorners(image, A, B, C, D);
+}

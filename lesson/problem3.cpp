@@ -3,34 +3,27 @@
 
 #include "form_main.h"
 
+#include "figure_styles.h"
 #include "lesson_texts.h"
 #include "translation.h"
 
-void TFormMain::DrawFigure3() {
-    FImage->SetPenColor(clBlack);
-    FImage->SetPenWidth(2);
-    // The sides DA, AB, BC, CD, then the diagonal DB.
-    FImage->Polyline({PtD, PtA, PtB, PtC, PtD, PtB});
-    FImage->SetPenWidth(3);
-    FImage->SetPenColor(clBlue);
-    FImage->LinePt(PtB, PtC);
-    FImage->SetPenColor(clRed);
-    FImage->LinePt(PtC, PtD);
-    LabelCorners();
-}
+void TFormMain::DrawFigure3() { ::DrawFigure3(*FImage, PtA, PtB, PtC, PtD); }
 
 // G and H: the rectangle ABHG with AG one unit k of the system.
 void TFormMain::ConstructGH3(double k) {
-    PtG = FImage->MakePoint(PtA.X + k, PtA.Y);
-    PtH = FImage->MakePoint(PtG.X, PtC.Y);
+    const TFigure3Points p = ConstructFigure3(PtA, PtB, PtC, PtD, k);
+    PtG = p.G;
+    PtH = p.H;
 }
 
 // I where BD meets GH, and P, Q at its height on AB and CD.
 void TFormMain::ConstructPQ3(double k) {
-    ConstructGH3(k);
-    PtI = FImage->Intersection(PtB, PtD, PtG, PtH);
-    PtP = FImage->MakePoint(PtA.X, PtI.Y);
-    PtQ = FImage->MakePoint(PtC.X, PtI.Y);
+    const TFigure3Points p = ConstructFigure3(PtA, PtB, PtC, PtD, k);
+    PtG = p.G;
+    PtH = p.H;
+    PtI = p.I;
+    PtP = p.P;
+    PtQ = p.Q;
 }
 
 void TFormMain::ShowProblem3() {

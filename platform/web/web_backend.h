@@ -31,7 +31,7 @@ public:
     std::optional<TContrast> AskedContrast() const;
     // The step the page's address asks for (?step=), as written.
     std::string AskedStep() const;
-    // The problem whose exploration the address asks for (?explore=1 or 2);
+    // The problem whose exploration the address asks for (?explore=1, 2 or 3);
     // none for any other value.
     std::optional<int> AskedExploration() const;
     TProgressRecord& Progress() override;

@@ -66,7 +66,7 @@ def main():
                                           "--export-steps=DIR", "--export-pdf FILE", "--export-pdf=FILE",
                                           "--scale S", "--scale=S", "--lang " + LANGUAGE_CODES,
                                           "--contrast high|normal", "--step N", "--step=N",
-                                          "from 0 to %d" % closing, "Page Up"))
+                                          "from 0 to %d" % closing, "Page Up", "--explore 1|2|3"))
 
     def usage_error(line):
         return lambda err: err == "mordune: %s\n" % line + usage
@@ -100,11 +100,15 @@ def main():
         ("an option that only starts alike", ["--export-pdfs=a.pdf"], {}, 2, lambda out: out == "",
          usage_error("unknown option '--export-pdfs=a.pdf'")),
         ("an exploration of no problem", ["--explore", "4"], {}, 2, lambda out: out == "",
-         usage_error("--explore needs 1 or 2, not '4'")),
+         usage_error("--explore needs 1, 2 or 3, not '4'")),
         ("an exploration without its problem", ["--explore"], {}, 2, lambda out: out == "",
-         usage_error("--explore needs 1 or 2, not ''")),
+         usage_error("--explore needs 1, 2 or 3, not ''")),
         ("an exploration and one more", ["--explore=1", "x"], {}, 2, lambda out: out == "",
          usage_error("unexpected argument 'x'")),
+        ("an exploration of no problem, joined", ["--explore=4"], {}, 2, lambda out: out == "",
+         usage_error("--explore needs 1, 2 or 3, not '4'")),
+        ("an exploration of a number that starts alike", ["--explore", "31"], {}, 2, lambda out: out == "",
+         usage_error("--explore needs 1, 2 or 3, not '31'")),
         ("unknown option", ["--foo"], {}, 2, lambda out: out == "", usage_error("unknown option '--foo'")),
         ("a Qt option is unknown too", ["-platform", "offscreen"], {}, 2, lambda out: out == "",
          lambda err: err.startswith("mordune: unknown option '-platform'\n")),
@@ -175,6 +179,11 @@ def main():
     ] + [
         ("--lang=%s without a display" % code, ["--lang=" + code], {}, 1, lambda out: out == "", cannot_open_display)
         for code, _ in LANGUAGES
+    ] + [
+        # Every problem's exploration is read and still needs a display.
+        ("exploration %s without a display" % problem, args, {}, 1, lambda out: out == "", cannot_open_display)
+        for problem, args in (("1", ["--explore", "1"]), ("2", ["--explore=2"]), ("3", ["--explore", "3"]),
+                              ("3, joined", ["--explore=3", "--lang", "pt"]))
     ] + [
         ("no display set", [], {}, 1, lambda out: out == "", cannot_open_display),
         ("no X server on DISPLAY", [], {"DISPLAY": free_x_display()}, 1, lambda out: out == "",

@@ -55,7 +55,7 @@ def main():
                 lesson = shown(driver)
                 press(driver, "PageDown", "PageDown", 34)
                 next_step = shown(driver)
-                for problem in (1, 2):
+                for problem in (1, 2, 3):
                     where = "?explore=%d&lang=%s" % (problem, language)
                     open_page(driver, where)
                     exploration = shown(driver)

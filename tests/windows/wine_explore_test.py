@@ -22,7 +22,7 @@ import time
 from wine import WineError, report
 from wine_e2e_test import STEP_TIMEOUT, Lesson, child, lesson_texts, panel_texts
 
-PROBLEMS = (1, 2)
+PROBLEMS = (1, 2, 3)
 
 
 def click(lesson, form, caption):
