@@ -148,7 +148,7 @@ TEST_F(Explore3Test, EveryPositionKeepsTheFigureInsideItsExtent) {
     TTrackBar& c = *form->TrackBarC;
     // The tallest figure (BC shortest, CD longest) and the widest, and the
     // flattest; everything beyond the extent stays white.
-    for (const auto [dp, cp] : {std::pair{d.Max(), c.Min()}, std::pair{d.Max(), c.Max()},
+    for (const auto& [dp, cp] : {std::pair{d.Max(), c.Min()}, std::pair{d.Max(), c.Max()},
                                 std::pair{d.Min(), c.Max()}, std::pair{d.Min(), c.Min()}}) {
         Put(dp, cp);
         SCOPED_TRACE("D at " + std::to_string(dp) + ", C at " + std::to_string(cp));
