@@ -1,6 +1,7 @@
 // Program entry in the browser: the web backend, the application object and
 // the main form, which live as long as the page. The browser runs the events.
 #include "application.h"
+#include "exploration_names.h"
 #include "form_explore1.h"
 #include "form_explore2.h"
 #include "form_main.h"
@@ -9,6 +10,8 @@
 #include "theme_choice.h"
 #include "web_backend.h"
 
+#include <iterator>
+
 int main(int argc, char** argv) {
     static TWebBackend backend;
     SetBackend(&backend);
@@ -16,6 +19,8 @@ int main(int argc, char** argv) {
     SetContrastAsked(backend.AskedContrast());
     // A step of the lesson, where the address asks for one; else ignored.
     AskStartStep(ReadStep(backend.AskedStep()));
+    // The page's last screen offers every problem's exploration.
+    backend.OfferExplorations({std::begin(texts::kExploreNames), std::end(texts::kExploreNames)});
     static int arguments = argc;
     auto* application = new TApplication(arguments, argv);
     application->Initialize();
