@@ -2,9 +2,7 @@
 // the main form, run. The command line is read before the application object
 // exists, so that --help and --version work without a display.
 #include "application.h"
-#include "form_explore1.h"
-#include "form_explore2.h"
-#include "form_explore3.h"
+#include "explore_navigation.h"
 #include "form_main.h"
 #include "lesson_language.h"
 #include "lesson_steps.h"
@@ -319,12 +317,7 @@ int main(int argc, char** argv) {
 #endif
     case TAction::Explore: {
         application.Initialize();
-        TFormExplore1* first = nullptr;
-        TFormExplore2* second = nullptr;
-        TFormExplore3* third = nullptr;
-        if (commandLine.problem == 1) application.CreateForm(first);
-        else if (commandLine.problem == 2) application.CreateForm(second);
-        else application.CreateForm(third);
+        CreateExploration(application, commandLine.problem);
         return application.Run();
     }
     default:

@@ -98,6 +98,8 @@ std::optional<int> TWebBackend::AskedExploration() const {
     return problem;
 }
 
+void TWebBackend::OfferExplorations(std::vector<std::string> names) { OfferExplorationsAtEnd(std::move(names)); }
+
 // The page's address may ask for a language by its code (?lang=en); one
 // the lesson does not speak is ignored. Then the browser's languages, in
 // its order.

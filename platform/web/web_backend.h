@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TWebBackend : public TBackend {
 public:
@@ -34,6 +35,10 @@ public:
     // The problem whose exploration the address asks for (?explore=1, 2 or 3);
     // none for any other value.
     std::optional<int> AskedExploration() const;
+    // The page's last screen offers each problem's exploration by its name
+    // (in the source language; the first names problem 1's), which opens it
+    // with ?explore=N.
+    void OfferExplorations(std::vector<std::string> names);
     TProgressRecord& Progress() override;
     std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override;
     std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel) override;

@@ -60,9 +60,12 @@ void web_set_table(int id, const char* caption, const char* headings, const char
 // The error box: its message and its button's caption.
 void web_show_error(const char* message, const char* ok);
 // The page after the lesson: its line, its button's caption, its title,
-// and the languages it offers to start again in, each its code and its
-// name in its own language, separated by '\x1f', languages by '\x1e'.
-void web_close(const char* text, const char* again, const char* title, const char* languages);
+// the languages it offers to start again in, each its code and its name in
+// its own language, separated by '\x1f', languages by '\x1e', and the
+// names of the explorations it offers, the first problem 1's, separated by
+// '\x1e'.
+void web_close(const char* text, const char* again, const char* title, const char* languages,
+               const char* explorations);
 // The language the page's address asks for (?lang=en), when it is one of
 // `codes` (the program's codes, separated by commas), then the browser's
 // languages, separated by commas, into `out` (at most `size` bytes with the

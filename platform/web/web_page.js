@@ -200,7 +200,7 @@ mergeInto(LibraryManager.library, {
   // says so and offers to start again from the first step, by loading the
   // page anew (kept by the service worker, this works offline too).
   web_close__deps: ['$page'],
-  web_close: function (line, againText, title, languages) {
+  web_close: function (line, againText, title, languages, explorations) {
     page.focusNext = null;
     // Starting again starts from the first step: the address no longer
     // holds the step left off at.
@@ -232,6 +232,23 @@ mergeInto(LibraryManager.library, {
       list.append(item);
     });
     ended.append(text, again, list);
+    // Below them, each problem's exploration by its name: a link to this
+    // page with ?explore=N set (and the rest of the address, ?lang= too,
+    // kept), which opens it.
+    var tries = document.createElement('ul');
+    tries.id = 'explorations';
+    UTF8ToString(explorations).split('\x1e').forEach(function (name, index) {
+      if (!name) return;
+      var query = new URLSearchParams(location.search);
+      query.set('explore', String(index + 1));
+      var link = document.createElement('a');
+      link.href = '?' + query.toString();
+      link.textContent = name;
+      var item = document.createElement('li');
+      item.append(link);
+      tries.append(item);
+    });
+    if (tries.children.length) ended.append(tries);
     document.body.replaceChildren(ended);
     document.title = UTF8ToString(title);
     again.focus();

@@ -17,6 +17,7 @@ namespace {
 int gNextId = 1;
 std::map<int, TWebElement*> gElements;
 bool gEnded = false;
+std::vector<std::string> gExplorations;
 
 }  // namespace
 
@@ -68,9 +69,15 @@ void EndWebPage() {
     std::string languages;
     for (const TLanguage& language : Languages())
         languages += (languages.empty() ? "" : "\x1e") + language.code + '\x1f' + language.ownName;
+    // And each problem's exploration, to try out what the lesson showed.
+    std::string explorations;
+    for (const std::string& name : gExplorations)
+        explorations += (explorations.empty() ? "" : "\x1e") + Translate(name);
     web_close(Translate("学習は終わりました。").c_str(), Translate("もう一度").c_str(),
-              Translate("page title", "終了").c_str(), languages.c_str());
+              Translate("page title", "終了").c_str(), languages.c_str(), explorations.c_str());
 }
+
+void OfferExplorationsAtEnd(std::vector<std::string> names) { gExplorations = std::move(names); }
 
 bool WebPageEnded() { return gEnded; }
 

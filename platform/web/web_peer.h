@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TForm;
 class TPanel;
@@ -108,6 +109,9 @@ void ScreenScaleChangedOnPage();
 // The page ends (終了): it shows its last words, in the lesson's language,
 // and takes no more events.
 void EndWebPage();
+// The explorations the page's last screen offers, by name in the source
+// language, the first problem 1's.
+void OfferExplorationsAtEnd(std::vector<std::string> names);
 bool WebPageEnded();
 
 // Ends the handling of an event from the page: changed pictures reach the

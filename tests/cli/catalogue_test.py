@@ -5,7 +5,8 @@ and every row but the first (the source language, whose texts are written
 in the program) its catalogue; msgfmt -c (format and header checks) with
 --statistics finds every message of each translated, none fuzzy and none
 untranslated; and each gives its language's text for every text of
-lesson/lesson_texts.h and lesson/explore_texts.h and of the forms' captions.
+lesson/lesson_texts.h, lesson/explore_texts.h and
+lesson/exploration_names.h and of the forms' captions.
 
 Usage: catalogue_test.py SOURCE_DIR
 """
@@ -41,7 +42,7 @@ def main():
         if code not in pos:
             failures.append("the row %s has no catalogue po/%s.po" % (code, code))
     texts = {}
-    for header in ("lesson_texts.h", "explore_texts.h"):
+    for header in ("lesson_texts.h", "explore_texts.h", "exploration_names.h"):
         texts.update(lesson_texts(os.path.join(source_dir, "lesson", header)))
     captions = []
     for form in sorted(glob.glob(os.path.join(source_dir, "lesson", "form_*.dfm"))):

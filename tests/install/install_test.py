@@ -3,7 +3,8 @@
 
 `cmake --install` into SCRATCH/prefix (emptied first); then every file is checked
 where a desktop, a software centre or man would look for it, with the
-validators they use: desktop-file-validate, appstreamcli (without network,
+validators they use: desktop-file-validate (the desktop entry, with an
+action per problem's exploration named in every language), appstreamcli (without network,
 with its pedantic hints, and none may be found),
 groff's warnings for the manual page.
 
@@ -12,12 +13,13 @@ Usage: install_test.py CMAKE BUILD_DIR SCRATCH VERSION SOURCE_DIR
 
 import glob
 import os
+import re
 import shutil
 import sys
 import xml.etree.ElementTree as ET
 
 from installed_files import (BINARY, DESKTOP_ENTRY, DESKTOP_ID, ICONS, MAN_PAGE, METAINFO,
-                             WINDOW_CLASS, desktop_entry, env_without_display, missing_files,
+                             WINDOW_CLASS, desktop_entry, desktop_groups, env_without_display, missing_files,
                              missing_tools, run)
 
 try:
@@ -35,6 +37,13 @@ APPSTREAM_OPTIONS = ["--no-net", "--pedantic"]
 SCREENSHOT_URL = "https://screenshots.invalid/mordune/"
 
 TITLE = "「Kelvaro」プログラムのための予備知識"
+
+
+def catalogue_of(source_dir, code):
+    """po/<code>.po's translations."""
+    sys.path.insert(0, os.path.join(source_dir, "tools"))
+    import catalogue
+    return catalogue.translations(os.path.join(source_dir, "po", code + ".po"))
 
 
 def translated(source_dir, text):
@@ -78,9 +87,44 @@ def check_desktop_entry(prefix, source_dir):
     for key, want in wanted:
         if entry.get(key) != want:
             failures.append("%s=%s, expected %s" % (key, entry.get(key), want))
+    failures += check_desktop_actions(prefix, source_dir)
     rc, out = run(["desktop-file-validate", os.path.join(prefix, DESKTOP_ENTRY)])
     if rc != 0 or out.strip():
         failures.append("desktop-file-validate, exit code %d:\n%s" % (rc, out))
+    return failures
+
+
+def exploration_names(source_dir):
+    """Each problem's exploration's name, by problem, as the lesson writes it."""
+    sys.path.insert(0, os.path.join(source_dir, "tests", "e2e"))
+    from lesson_steps import lesson_texts
+    texts = lesson_texts(os.path.join(source_dir, "lesson", "exploration_names.h"))
+    problems = sorted(int(name[len("kExploreName"):]) for name in texts if re.fullmatch(r"kExploreName\d+", name))
+    return [texts["kExploreName%d" % problem] for problem in problems]
+
+
+def check_desktop_actions(prefix, source_dir):
+    """An action per problem, in the problems' order, that opens its
+    exploration and is named in English and in every other language."""
+    failures = []
+    groups = desktop_groups(prefix)
+    names = exploration_names(source_dir)
+    ids = ["explore%d" % problem for problem in range(1, len(names) + 1)]
+    if not names or desktop_entry(prefix).get("Actions") != "".join(i + ";" for i in ids):
+        failures.append("Actions=%s, expected %s" % (desktop_entry(prefix).get("Actions"), ids))
+    listed = [g[len("Desktop Action "):] for g in groups.sections() if g.startswith("Desktop Action ")]
+    if listed != ids:
+        failures.append("the desktop entry's action groups are %s, expected %s" % (listed, ids))
+    english = catalogue_of(source_dir, "en")
+    for problem, (action, name) in enumerate(zip(ids, names), 1):
+        section = "Desktop Action " + action
+        group = groups[section] if section in groups else {}
+        wanted = [("Exec", "%s --explore %d" % (os.path.basename(BINARY), problem)), ("Icon", DESKTOP_ID),
+                  ("Name", english.get((None, name)))]
+        wanted += [("Name[%s]" % code, want) for code, want in sorted(translated(source_dir, name).items())]
+        for key, want in wanted:
+            if not want or group.get(key) != want:
+                failures.append("[Desktop Action %s] %s=%s, expected %s" % (action, key, group.get(key), want))
     return failures
 
 

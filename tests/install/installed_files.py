@@ -31,12 +31,17 @@ def missing_files(prefix):
     return [f for f in FILES if not os.path.isfile(os.path.join(prefix, f))]
 
 
-def desktop_entry(prefix):
-    """The [Desktop Entry] group of the installed desktop entry."""
+def desktop_groups(prefix):
+    """The groups of the installed desktop entry, by name."""
     parser = configparser.ConfigParser(interpolation=None)
     parser.optionxform = str  # keys are case-sensitive
     parser.read(os.path.join(prefix, DESKTOP_ENTRY), encoding="utf-8")
-    return parser["Desktop Entry"]
+    return parser
+
+
+def desktop_entry(prefix):
+    """The [Desktop Entry] group of the installed desktop entry."""
+    return desktop_groups(prefix)["Desktop Entry"]
 
 
 def run(args, **kwargs):

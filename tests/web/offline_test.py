@@ -16,7 +16,8 @@ step are the reference of what follows:
 - with the network switched off and the server stopped, the page loads
   again and plays every step with the same pixels;
 - "終了" leaves the ended message, "もう一度" and beside it a link for each
-  language of the table (platform/languages.cpp), by its own name; resizing
+  language of the table (platform/languages.cpp), by its own name, and
+  below them the explorations' (lesson/exploration_names.h); resizing
   the page then brings nothing of the lesson back; "もう一度" starts again at
   step 0, and so does a language's link, in that language (the served page
   in Portuguese, the single file in Filipino);
@@ -98,12 +99,14 @@ def end_and_start_again(driver, where, want, reference, press, language, source_
     driver.save_screenshot(os.path.join(out_dir, "ended-%s.png" % where))
     ended = """return [document.body.innerText.replace(/\\s/g, ''), [...document.querySelectorAll('button')].map(b => b.textContent),
                        document.activeElement.textContent, document.querySelectorAll('[data-peer], canvas').length,
-                       [...document.querySelectorAll('a')].map(a => [a.textContent, a.lang, new URL(a.href).searchParams.get('lang'),
+                       [...document.querySelectorAll('#languages a')].map(a => [a.textContent, a.lang, new URL(a.href).searchParams.get('lang'),
                                                                      a.getAttribute('aria-current')])]"""
     rows = languages(source_dir)
     links = [[name, code, code, "page" if code == "ja" else None] for code, name in rows]
-    want_ended = [re.sub(r"\s", "", ENDED_TEXT + "もう一度" + "".join(name for _, name in rows)), ["もう一度"], "もう一度", 0,
-                  links]
+    explorations = lesson_texts(os.path.join(source_dir, "lesson", "exploration_names.h"))
+    tries = "".join(text for name, text in sorted(explorations.items()) if re.fullmatch(r"kExploreName\d", name))
+    want_ended = [re.sub(r"\s", "", ENDED_TEXT + "もう一度" + "".join(name for _, name in rows) + tries), ["もう一度"],
+                  "もう一度", 0, links]
     got = driver.execute_script(ended)
     if got != want_ended:
         failures.append("%s: after 終了 the page shows %r, expected %r" % (where, got, want_ended))
