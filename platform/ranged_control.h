@@ -51,6 +51,9 @@ public:
 
     // A different value raises OnChange at once, nested in the assignment.
     void SetPosition(int32_t position, TPositionNotify notify = TPositionNotify::Raise);
+    // Upright, a track bar shows its Max at the top, towards which Up and
+    // Page Up move it, as a slider goes for screen readers; an upright
+    // scroll bar has its Min at the top, where it scrolls to.
     void SetOrientation(TTrackBarOrientation orientation);
     // How far the arrow keys and Page Up and Page Down move the thumb.
     int32_t LineSize() const { return lineStep_; }

@@ -30,7 +30,9 @@ void web_set_panel_look(int id, const char* face, const char* frames, double fra
 void web_set_caption(int id, const char* font, int lineHeight, const char* lines, int count, const int32_t* places);
 void web_set_range(int id, int min, int max, int position);
 // orientation: "horizontal" or "vertical".
-void web_set_orientation(int id, const char* orientation);
+// Upright or across; an upright range runs up from the bottom with
+// `upwards`, else down from the top.
+void web_set_orientation(int id, const char* orientation, int upwards);
 // The picture's bitmap size in its own (device) pixels, the CSS pixels
 // each of them is shown at, and the side of the square tiles the page keeps
 // it in; its pixels follow.

@@ -332,10 +332,11 @@ mergeInto(LibraryManager.library, {
         el.max = max;
         el.value = position;
       };
-      // Upright, its least position at the top.
-      peer.setOrientation = function (orientation) {
+      // Upright, its least position at the bottom or at the top.
+      peer.setOrientation = function (orientation, upwards) {
         el.setAttribute('aria-orientation', orientation);
         el.style.writingMode = orientation === 'vertical' ? 'vertical-lr' : '';
+        el.style.direction = orientation === 'vertical' && upwards ? 'rtl' : '';
       };
       return peer;
     }
@@ -357,7 +358,9 @@ mergeInto(LibraryManager.library, {
   web_set_range__deps: ['$page'],
   web_set_range: function (id, min, max, position) { page.peer(id).setRange(min, max, position); },
   web_set_orientation__deps: ['$page'],
-  web_set_orientation: function (id, orientation) { page.peer(id).setOrientation(UTF8ToString(orientation)); },
+  web_set_orientation: function (id, orientation, upwards) {
+    page.peer(id).setOrientation(UTF8ToString(orientation), !!upwards);
+  },
   web_set_picture__deps: ['$page'],
   web_set_picture: function (id, width, height, shown, tile) { page.peer(id).setPicture(width, height, shown, tile); },
   web_put_pixels__deps: ['$page'],

@@ -16,13 +16,18 @@ public:
 
     void SetRange(int32_t min, int32_t max, int32_t position) override { web_set_range(Id(), min, max, position); }
     void SetOrientation(TOrientation orientation) override {
-        web_set_orientation(Id(), orientation == orVertical ? "vertical" : "horizontal");
+        web_set_orientation(Id(), orientation == orVertical ? "vertical" : "horizontal", UpwardsWhenUpright());
     }
     // The thumb moves by whole positions under the pointer, and the keys
     // step it through the model: the input has no steps of its own.
     void SetSteps(int32_t, int32_t, int32_t) override {}
 
     virtual void Moved(int32_t value, bool released) = 0;
+
+protected:
+    // Whether, upright, the range runs from the bottom up (a track bar) or
+    // from the top down (a scroll bar).
+    virtual bool UpwardsWhenUpright() const = 0;
 };
 
 class TWebTrackBarPeer final : public TWebRangedPeer {
@@ -30,6 +35,9 @@ public:
     explicit TWebTrackBarPeer(TTrackBar& trackBar) : trackBar_(trackBar) {}
     // Every move is a change; letting go where it is changes nothing more.
     void Moved(int32_t value, bool) override { trackBar_.Moved(value); }
+
+protected:
+    bool UpwardsWhenUpright() const override { return true; }
 
 private:
     TTrackBar& trackBar_;
@@ -46,6 +54,9 @@ public:
         scrollBar_.Scroll(scPosition, value);
         scrollBar_.Step(scEndScroll);
     }
+
+protected:
+    bool UpwardsWhenUpright() const override { return false; }
 
 private:
     TScrollBar& scrollBar_;

@@ -9,6 +9,8 @@
 
 #include <commctrl.h>
 
+#include <cstdint>
+
 namespace {
 
 // Sets or clears a style bit of a window.
@@ -24,12 +26,17 @@ public:
           trackBar_(trackBar) {}
 
     void SetRange(int32_t min, int32_t max, int32_t position) override {
+        min_ = min;
+        max_ = max;
+        position_ = position;
         SendMessageW(Handle(), TBM_SETRANGEMIN, FALSE, min);
         SendMessageW(Handle(), TBM_SETRANGEMAX, FALSE, max);
-        SendMessageW(Handle(), TBM_SETPOS, TRUE, position);
+        SendMessageW(Handle(), TBM_SETPOS, TRUE, Native(position));
     }
     void SetOrientation(TOrientation orientation) override {
-        SetStyleBit(Handle(), TBS_VERT, orientation == orVertical);
+        upright_ = orientation == orVertical;
+        SetStyleBit(Handle(), TBS_VERT, upright_);
+        SendMessageW(Handle(), TBM_SETPOS, TRUE, Native(position_));
     }
     // The arrow keys move by a line, Page Up and Page Down and clicks beside
     // the thumb by a page.
@@ -40,11 +47,20 @@ public:
     // The track bar has moved its thumb itself; wherever it is now is the
     // user's move.
     void Notified(UINT, WPARAM) override {
-        trackBar_.Moved(static_cast<int32_t>(SendMessageW(Handle(), TBM_GETPOS, 0, 0)));
+        trackBar_.Moved(Native(static_cast<int32_t>(SendMessageW(Handle(), TBM_GETPOS, 0, 0))));
     }
 
 private:
+    // The native track bar has its least position at the top when upright;
+    // the model's has its Max there, so the two are mirrored in the range.
+    // The mirror is its own inverse: it turns native positions back too.
+    int32_t Native(int32_t position) const {
+        return upright_ ? static_cast<int32_t>(int64_t{min_} + max_ - position) : position;
+    }
+
     TTrackBar& trackBar_;
+    int32_t min_ = 0, max_ = 0, position_ = 0;
+    bool upright_ = false;
 };
 
 class ScrollBarPeer : public TWin32PeerOf<TRangedPeer> {

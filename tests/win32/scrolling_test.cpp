@@ -153,16 +153,34 @@ TEST(Win32ScrollingTest, ATrackBarClickedBesideItsThumbPagesAndReachesOnChangeOn
     EXPECT_EQ(SendMessageW(bar, TBM_GETLINESIZE, 0, 0), 3);
     EXPECT_EQ(SendMessageW(bar, TBM_GETPAGESIZE, 0, 0), 5);
 
-    // Below the thumb of the upright bar: a page towards Max, as the track
-    // bar itself moves on a click there.
+    // Below the thumb of the upright bar: a page towards Min, which lies at
+    // the bottom, as the track bar itself moves on a click there.
     RECT thumb{};
     SendMessageW(bar, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
     const LPARAM below = MAKELPARAM((thumb.left + thumb.right) / 2, thumb.bottom + 20);
     form.changes = 0;
     SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, below);
     SendMessageW(bar, WM_LBUTTONUP, 0, below);
-    EXPECT_EQ(form.Bar->Position(), 25);
+    EXPECT_EQ(form.Bar->Position(), 15);
     EXPECT_EQ(form.changes, 1);
+}
+
+// Upright, a track bar has its Max at the top and its Min at the bottom, as
+// on every build; across, its Min at the left.
+TEST(Win32ScrollingTest, AnUprightTrackBarHasItsMaxAtTheTop) {
+    ScrollingForm form;
+    HWND bar = WindowOf(*form.Bar);
+    auto thumbAt = [&](int32_t position) {
+        form.Bar->SetPosition(position);
+        RECT thumb{};
+        SendMessageW(bar, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+        return thumb;
+    };
+    const RECT atMax = thumbAt(form.Bar->Max()), atMin = thumbAt(form.Bar->Min());
+    EXPECT_LT(atMax.top, atMin.top) << "the thumb at Max above the thumb at Min";
+    form.Bar->SetOrientation(trHorizontal);
+    const RECT acrossMax = thumbAt(form.Bar->Max()), acrossMin = thumbAt(form.Bar->Min());
+    EXPECT_LT(acrossMin.left, acrossMax.left) << "across, Min at the left";
 }
 
 }  // namespace
