@@ -111,7 +111,8 @@ const std::string& Usage() {
                                SourceLanguage().englishName);
         text += OptionHelp("--contrast high|normal, --contrast=C",
                            "show the lesson and its pictures in the high-contrast theme, or in the normal "
-                           "one; without it, as the system's high-contrast setting says");
+                           "one; without it, as Windows' high-contrast setting says, and the normal one "
+                           "on Linux, which has no such setting to read");
         text +=
             "\n"
             "A missing folder for the files written is created. A file that cannot be\n"
