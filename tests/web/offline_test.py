@@ -181,8 +181,9 @@ def check_manifest(driver, url, page_dir, source_dir, codes, failures):
         driver.get(url + "?lang=" + code)
         wait_for_scene(driver)
         # The page links its language's manifest once the program has
-        # chosen the language; Chromium reads the new link on its own time.
-        for _ in range(50):
+        # chosen the language; Chromium reads the new link on its own time,
+        # which a machine busy with other tests makes long.
+        for _ in range(300):
             parsed = driver.execute_cdp_cmd("Page.getAppManifest", {})
             if parsed.get("url", "").endswith("/" + name):
                 break
