@@ -97,12 +97,10 @@ void TFormExplore1::Redraw() {
                                  {FormatValue(PolygonArea(aeig)), FormatValue(PolygonArea(ihcf)),
                                   FormatValue(PolygonArea(abhg)), FormatValue(PolygonArea(ebcf))}));
     const int32_t steps = checked::Mul(kStepsPerUnit, checked::Round(p.D.X - p.B.X));
-    TrackBarPoint->SetAccessibleDescription(FillIn(
-        Translate(texts::kExplore1Where), {FormatValue(steps), FormatValue(TrackBarPoint->Position())}));
-    const TFigureText text = DescribeFigureFacts(Translate(texts::kExplore1), "", FFacts);
-    FImage->SetAccessibleName(text.title);
-    FImage->SetAccessibleDescription(text.description);
-    FImage->SetDataTable(text.table);
+    TrackBarPoint->SetValueText(FillIn(Translate(texts::kExplore1Where),
+                                       {FormatValue(steps), FormatValue(TrackBarPoint->Position())}));
+    // The areas as the hint panel shows them, then which are equal.
+    FAnnouncement.Drawn(*FImage, DescribeFigureFacts(Translate(texts::kExplore1), PanelHint->Caption(), FFacts));
 }
 
 TPoint TFormExplore1::PixelOfI(int32_t copy) const {

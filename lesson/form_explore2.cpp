@@ -88,11 +88,9 @@ void TFormExplore2::Redraw() {
     PanelHint->SetCaption(FillIn(Translate(texts::kExplore2Numbers),
                                  {FormatValue(k), FormatValue(bc), cdText, areaText}) +
                           Translate(larger));
-    TrackBarUnit->SetAccessibleDescription(FillIn(Translate(texts::kExplore2Where), {FormatValue(k)}));
-    const TFigureText text = DescribeFigureFacts(Translate(texts::kExplore2), "", FFacts);
-    FImage->SetAccessibleName(text.title);
-    FImage->SetAccessibleDescription(text.description);
-    FImage->SetDataTable(text.table);
+    TrackBarUnit->SetValueText(FillIn(Translate(texts::kExplore2Where), {FormatValue(k)}));
+    // The same facts as the hint panel's numbers.
+    FAnnouncement.Drawn(*FImage, DescribeFigureFacts(Translate(texts::kExplore2), "", FFacts));
 }
 
 void TFormExplore2::ButtonLessonClick(TObject*) {

@@ -120,6 +120,9 @@ public:
     // How far a line step and a page step move, and the thumb's share of the
     // range (0: the native default).
     virtual void SetSteps(int32_t line, int32_t page, int32_t thumb) = 0;
+    // The position in words, for assistive technology: the slider's value
+    // text where the platform has one, else its description.
+    virtual void SetValueText(const std::string& text) = 0;
 };
 
 // A form's window (the viewport in a browser).
@@ -140,4 +143,15 @@ public:
     virtual void Activate() = 0;
     virtual void Close() = 0;
     virtual void SetMinimumSize(int32_t width, int32_t height) = 0;
+};
+
+// A timer's clock (timer.h): not a control, but supplied by the backend as
+// the peers are. Once started, it reports each interval to its timer
+// (TTimer::Elapsed) until it is stopped; a start while it counts starts
+// the count anew.
+class TTimerPeer {
+public:
+    virtual ~TTimerPeer() = default;
+    virtual void Start(int32_t milliseconds) = 0;
+    virtual void Stop() = 0;
 };

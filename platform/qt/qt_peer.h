@@ -83,6 +83,7 @@ class TImage;
 class TTrackBar;
 class TScrollBar;
 class TForm;
+class TTimer;
 
 // The peers of each kind, made by the backend (qt_form.cpp, qt_panel.cpp, ...).
 std::unique_ptr<TFormPeer> MakeQtFormPeer(TForm& form);
@@ -91,3 +92,4 @@ std::unique_ptr<TButtonPeer> MakeQtButtonPeer(TButton& button);
 std::unique_ptr<TImagePeer> MakeQtImagePeer(TImage& image);
 std::unique_ptr<TRangedPeer> MakeQtTrackBarPeer(TTrackBar& trackBar);
 std::unique_ptr<TRangedPeer> MakeQtScrollBarPeer(TScrollBar& scrollBar);
+std::unique_ptr<TTimerPeer> MakeQtTimerPeer(TTimer& timer);

@@ -29,6 +29,8 @@ void web_set_panel_look(int id, const char* face, const char* frames, double fra
 // places: each line's left, top, width and height in the panel.
 void web_set_caption(int id, const char* font, int lineHeight, const char* lines, int count, const int32_t* places);
 void web_set_range(int id, int min, int max, int position);
+// A slider's position in words (aria-valuetext); empty for the number.
+void web_set_value_text(int id, const char* text);
 // orientation: "horizontal" or "vertical".
 void web_set_orientation(int id, const char* orientation);
 // The picture's bitmap size in its own (device) pixels, the CSS pixels
@@ -96,6 +98,11 @@ int web_asked_exploration();
 // The theme the page is shown in: whether it is a high-contrast one, and
 // then its window's, buttons' and text's colours as CSS writes them.
 void web_set_theme(int high, const char* window, const char* face, const char* text);
+// A timer's clock, by the number of its timer: the page calls
+// mordune_timer(id) each `milliseconds` from now until it is stopped; a
+// start while it counts starts the count anew.
+void web_timer_start(int id, int milliseconds);
+void web_timer_stop(int id);
 int web_viewport_width();
 int web_viewport_height();
 // The browser's device pixels per CSS pixel, and the pinch zoom of the page

@@ -332,6 +332,11 @@ mergeInto(LibraryManager.library, {
         el.max = max;
         el.value = position;
       };
+      // The position in words, said in place of the bare number.
+      peer.setValueText = function (text) {
+        if (text) el.setAttribute('aria-valuetext', text);
+        else el.removeAttribute('aria-valuetext');
+      };
       // Upright, its least position at the top.
       peer.setOrientation = function (orientation) {
         el.setAttribute('aria-orientation', orientation);
@@ -356,6 +361,8 @@ mergeInto(LibraryManager.library, {
   },
   web_set_range__deps: ['$page'],
   web_set_range: function (id, min, max, position) { page.peer(id).setRange(min, max, position); },
+  web_set_value_text__deps: ['$page'],
+  web_set_value_text: function (id, text) { page.peer(id).setValueText(UTF8ToString(text)); },
   web_set_orientation__deps: ['$page'],
   web_set_orientation: function (id, orientation) { page.peer(id).setOrientation(UTF8ToString(orientation)); },
   web_set_picture__deps: ['$page'],

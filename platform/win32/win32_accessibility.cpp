@@ -65,6 +65,19 @@ void SetAccessibleText(HWND window, const std::string& name, const std::string* 
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
 }
 
+void SetAccessibleValue(HWND window, const std::string& value) {
+    IAccPropServices* service = PropertyService();
+    if (!service) return;
+    MSAAPROPID property = PROPID_ACC_VALUE;
+    if (value.empty()) {
+        service->ClearHwndProps(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &property, 1);
+    } else {
+        const std::wstring text = Wide(value);
+        service->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, text.c_str());
+    }
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+}
+
 void SetAccessibleRole(HWND window, TAccessibleRole role) {
     IAccPropServices* service = PropertyService();
     long msaaRole = 0;

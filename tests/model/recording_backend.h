@@ -5,6 +5,7 @@
 
 #include "backend.h"
 #include "control.h"
+#include "timer.h"
 
 #include <memory>
 #include <optional>
@@ -58,6 +59,7 @@ public:
     void SetRange(int32_t lo, int32_t hi, int32_t position) override { range = {lo, hi, position}; }
     void SetOrientation(TOrientation o) override { orientation = o; }
     void SetSteps(int32_t line, int32_t page, int32_t thumb) override { steps = {line, page, thumb}; }
+    void SetValueText(const std::string& t) override { valueText = t; }
 
     void SetColor(TColor c) override { color = c; }
     void ShowMaximized() override { state = "maximised"; }
@@ -77,7 +79,7 @@ public:
     bool visible = true;
     TFont font;
     int fontsTold = 0;
-    std::string text, hint, accessibleName, accessibleDescription, state;
+    std::string text, hint, accessibleName, accessibleDescription, valueText, state;
     std::optional<TPanelLook> look;
     TCaptionLayout caption;
     const TBitmap* bitmap = nullptr;
@@ -106,6 +108,25 @@ public:
     std::vector<std::string> folders, files;
 };
 
+// A timer's clock that runs only when a test says the interval has passed.
+class TRecordingTimer final : public TTimerPeer {
+public:
+    explicit TRecordingTimer(TTimer& timer) : timer(timer) {}
+    void Start(int32_t milliseconds) override {
+        interval = milliseconds;
+        ++starts;
+    }
+    void Stop() override { interval.reset(); }
+    // The interval has passed, where the clock runs.
+    void Pass() {
+        if (interval) timer.Elapsed();
+    }
+
+    TTimer& timer;
+    std::optional<int32_t> interval;  // while it runs
+    int starts = 0;
+};
+
 class TRecordingBackend : public TBackend {
 public:
     void Initialize(int&, char**, bool) override {}
@@ -124,6 +145,11 @@ public:
     std::unique_ptr<TRangedPeer> CreateScrollBarPeer(TScrollBar&) override {
         return std::make_unique<TRecordingPeer>(*this);
     }
+    std::unique_ptr<TTimerPeer> CreateTimerPeer(TTimer& timer) override {
+        auto clock = std::make_unique<TRecordingTimer>(timer);
+        timers.push_back(clock.get());
+        return clock;
+    }
     TFileService& Files() override { return files; }
     std::optional<TThemeColors> SystemHighContrast() const override { return systemHighContrast; }
     void ThemeChosen(const TTheme& theme) override { themesShown.push_back(theme.Contrast()); }
@@ -135,6 +161,9 @@ public:
     const TRecordingPeer* focused = nullptr;
     std::vector<std::string> errors;
     TRecordingFiles files;
+    // Every timer's clock made, in order; a test keeps its timers alive
+    // while it reads these.
+    std::vector<TRecordingTimer*> timers;
 };
 
 inline void TRecordingPeer::SetFocus() { backend_.focused = this; }
