@@ -128,8 +128,14 @@ void TFormExplore1::ImageMouseDown(TObject*, TMouseButton Button, TShiftState, i
     }
 }
 
-void TFormExplore1::ImageMouseMove(TObject*, TShiftState, int32_t X, int32_t) {
+void TFormExplore1::ImageMouseMove(TObject*, TShiftState Shift, int32_t X, int32_t) {
     if (FDragged < 0) return;
+    // A move without the button held ends a drag whose release never came
+    // (the button let go where the window did not hear it).
+    if (!Shift.Contains(ssLeft)) {
+        FDragged = -1;
+        return;
+    }
     // I follows the pointer's column along the diagonal.
     const double x = checked::Div(X - kOrigins[FDragged].X, kUnit);
     TrackBarPoint->SetPosition(PositionAt(x));
