@@ -39,7 +39,7 @@ std::string Explore1OffPath(TForm& form) {
     std::ostringstream out;
     if (!(p.I.X > p.B.X && p.I.X < p.D.X)) out << "I.X " << p.I.X << " is not strictly between B and D; ";
     if (!(std::abs(p.I.Y - 3 * (p.I.X + 2) / 5) < 1e-9)) out << "I " << p.I.X << ", " << p.I.Y << " is off BD; ";
-    if (p.G.X != p.I.X || p.H.X != p.I.X) out << "GH does not pass through I; ";
+    if (!(std::abs(p.G.X - p.I.X) < 1e-9 && std::abs(p.H.X - p.I.X) < 1e-9)) out << "GH does not pass through I; ";
     return out.str();
 }
 
