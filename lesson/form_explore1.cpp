@@ -47,6 +47,8 @@ void TFormExplore1::FormResize(TObject*) {
     if (FImage) return;
     FImage = new TMyImage(PanelImage, kExtent);
     FImage->SetFitExtent(kExtent);
+    // A finger on I drags it, as the mouse does.
+    FImage->SetTouchDrag(TTouchDrag::Picture);
     FImage->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int32_t x, int32_t y) {
         ImageMouseDown(s, b, sh, x, y);
     };

@@ -91,6 +91,11 @@ public:
     virtual void SetCaption(const std::string& caption) = 0;
 };
 
+// Whose a one-finger drag on a picture is: the page's (it pans a zoomed
+// page, as on any page) or the picture's (it moves what the figure lets the
+// learner move, as the mouse does). Two fingers always pan and zoom.
+enum class TTouchDrag { Page, Picture };
+
 // A picture: the bitmap shown at its top left, and the background colour
 // beyond it.
 class TImagePeer : public TControlPeer {
@@ -109,6 +114,9 @@ public:
     // that says them in words; an empty table for none. A backend whose
     // screen readers take no table leaves it to the description.
     virtual void SetDataTable(const TDataTable& table) = 0;
+    // Whose a one-finger drag is. The desktops make the mouse's moves of
+    // the first finger themselves, so only the page tells them apart.
+    virtual void SetTouchDrag(TTouchDrag drag) = 0;
 };
 
 // Track bars and scroll bars.

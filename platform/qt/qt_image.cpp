@@ -142,6 +142,7 @@ public:
     void SetBackground(TColor color) override { Image()->SetBackground(color); }
     // AT-SPI hears the numbers in the accessible description.
     void SetDataTable(const TDataTable&) override {}
+    void SetTouchDrag(TTouchDrag) override {}
 
 private:
     ImageWidget* Image() const { return static_cast<ImageWidget*>(Widget()); }

@@ -41,6 +41,8 @@ void web_set_picture(int id, int width, int height, double shown, int tile);
 void web_put_pixels(int id, const uint8_t* rgba, int left, int top, int right, int bottom);
 // The bitmap's rectangle left..right, top..bottom all of one colour.
 void web_fill_pixels(int id, const char* color, int left, int top, int right, int bottom);
+// Whose a one-finger drag on the picture is: "page" or "picture".
+void web_set_touch_drag(int id, const char* drag);
 // The picture's whole bitmap has been sent.
 void web_picture_whole(int id);
 // Lays every picture shown one to one on whole device pixels, where the

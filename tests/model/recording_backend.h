@@ -55,6 +55,7 @@ public:
     void BitmapChanged(const TRect& r) override { repainted.push_back(r); }
     void SetBackground(TColor c) override { background = c; }
     void SetDataTable(const TDataTable& t) override { table = t; }
+    void SetTouchDrag(TTouchDrag d) override { touchDrag = d; }
     // Ranged controls.
     void SetRange(int32_t lo, int32_t hi, int32_t position) override { range = {lo, hi, position}; }
     void SetOrientation(TOrientation o) override { orientation = o; }
@@ -87,6 +88,7 @@ public:
     TPoint bitmapSize;  // the bitmap's size when the peer was told of it
     std::optional<TColor> background;
     std::optional<TDataTable> table;
+    std::optional<TTouchDrag> touchDrag;
     std::vector<TRect> repainted;
     std::optional<bool> tabStop;
     std::optional<TAccessibleRole> accessibleRole;
