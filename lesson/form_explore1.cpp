@@ -41,6 +41,9 @@ void TFormExplore1::FormCreate(TObject*) {
     SetWindowState(wsMaximized);
     PanelToi->SetCaption(Translate(texts::kExplore1));
     TrackBarPoint->SetAccessibleName(Translate(texts::kExplore1Slider));
+    // The numbers follow every step of the slider: the figure says them
+    // once the learner pauses (explore_announcement.h).
+    PanelHint->SetCaptionLive(TCaptionLive::Off);
 }
 
 void TFormExplore1::FormResize(TObject*) {

@@ -38,6 +38,9 @@ void TFormExplore2::FormCreate(TObject*) {
     SetWindowState(wsMaximized);
     PanelToi->SetCaption(Translate(texts::kExplore2));
     TrackBarUnit->SetAccessibleName(Translate(texts::kExplore2Slider));
+    // The numbers follow every step of the slider: the figure says them
+    // once the learner pauses (explore_announcement.h).
+    PanelHint->SetCaptionLive(TCaptionLive::Off);
 }
 
 void TFormExplore2::FormResize(TObject*) {

@@ -78,12 +78,20 @@ struct TPanelLook {
     bool operator==(const TPanelLook&) const = default;
 };
 
+// Whether a change of a panel's caption is read out as it happens (a polite
+// live region), or is read only where the reader comes to it: numbers that
+// follow every step of a slider are said once the learner pauses, by the
+// figure that shows them.
+enum class TCaptionLive { Polite, Off };
+
 class TPanelPeer : public TControlPeer {
 public:
     virtual void SetLook(const TPanelLook& look) = 0;
     // The caption as it is to be drawn: its font and lines, each line in its
     // place, vertically centred there and aligned across it as the look says.
     virtual void SetCaption(const TCaptionLayout& layout) = 0;
+    // Whether a new caption is read out as it comes; a panel of text only.
+    virtual void SetCaptionLive(TCaptionLive live) = 0;
 };
 
 class TButtonPeer : public TControlPeer {

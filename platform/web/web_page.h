@@ -58,6 +58,8 @@ void web_event_done();
 // An ARIA role; empty leaves the element's own.
 void web_set_role(int id, const char* role);
 void web_set_label(int id, const char* label);
+// Whether a panel's new caption is read out as it comes: "polite" or "off".
+void web_set_live(int id, const char* live);
 void web_set_description(int id, const char* description);
 // The figure's data as a table: cells separated by '\x1f', rows by '\x1e'.
 void web_set_table(int id, const char* caption, const char* headings, const char* rows);

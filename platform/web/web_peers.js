@@ -59,8 +59,9 @@ mergeInto(LibraryManager.library, {
       var el = peer.el, s = el.style;
       s.overflow = 'hidden';
       s.whiteSpace = 'pre';
-      // A changed caption is announced.
+      // A changed caption is announced, where the program says so.
       el.setAttribute('aria-live', 'polite');
+      peer.setLive = function (live) { el.setAttribute('aria-live', live); };
       var spoken = document.createElement('span');
       spoken.dataset.part = 'spoken';
       ['position:absolute', 'width:1px', 'height:1px', 'overflow:hidden', 'clip-path:inset(50%)',
@@ -393,6 +394,8 @@ mergeInto(LibraryManager.library, {
   web_set_value_text: function (id, text) { page.peer(id).setValueText(UTF8ToString(text)); },
   web_set_orientation__deps: ['$page'],
   web_set_orientation: function (id, orientation) { page.peer(id).setOrientation(UTF8ToString(orientation)); },
+  web_set_live__deps: ['$page'],
+  web_set_live: function (id, live) { page.peer(id).setLive(UTF8ToString(live)); },
   web_set_touch_drag__deps: ['$page'],
   web_set_touch_drag: function (id, drag) { page.peer(id).setTouchDrag(UTF8ToString(drag)); },
   web_set_picture__deps: ['$page'],

@@ -44,6 +44,7 @@ public:
     // Panels.
     void SetLook(const TPanelLook& l) override { look = l; }
     void SetCaption(const TCaptionLayout& l) override { caption = l; }
+    void SetCaptionLive(TCaptionLive l) override { captionLive = l; }
     // Buttons and windows.
     void SetCaption(const std::string& t) override { text = t; }
     // Pictures.
@@ -89,6 +90,7 @@ public:
     std::optional<TColor> background;
     std::optional<TDataTable> table;
     std::optional<TTouchDrag> touchDrag;
+    std::optional<TCaptionLive> captionLive;
     std::vector<TRect> repainted;
     std::optional<bool> tabStop;
     std::optional<TAccessibleRole> accessibleRole;

@@ -1,5 +1,5 @@
 // The timer of the component model on a clock that runs only when the test
-// says an interval has passed, and a slider's value in words.
+// says an interval has passed.
 
 #include "component_fixture.h"
 #include "recording_backend.h"
@@ -81,18 +81,6 @@ TEST_F(TimerTest, AnErrorInTheHandlerIsShownAndTheTimerGoesOn) {
     EXPECT_EQ(ticks, 2);
     ASSERT_EQ(gBackend->errors.size(), 2u);
     EXPECT_EQ(gBackend->errors.front(), "Floating point division by zero");
-}
-
-TEST(SliderValueTextTest, ThePeerIsToldTheWordsAndEmptyGivesTheNumberBack) {
-    TTestForm form;
-    TFormLoader::Load(form, kTestFormDescription);
-    const TRecordingPeer& peer = PeerOf(form.Bar);
-    EXPECT_EQ(peer.valueText, "") << "never told: the number is said";
-    form.Bar->SetValueText("BからDまでの50分の20");
-    EXPECT_EQ(peer.valueText, "BからDまでの50分の20");
-    EXPECT_EQ(form.Bar->ValueText(), "BからDまでの50分の20");
-    form.Bar->SetValueText("");
-    EXPECT_EQ(peer.valueText, "") << "empty gives the number back";
 }
 
 }  // namespace

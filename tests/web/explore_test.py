@@ -12,7 +12,8 @@ opened with ?explore=1 and ?explore=2 at 1600 x 1000:
   move the model's position, which the words follow.
 - The figure's polite live region: while keys follow one another it keeps
   what it said; once the learner pauses it says the figure's name and new
-  description, which holds every number the hint panel shows.
+  description, which holds every number the hint panel shows. The hint
+  panel itself, whose numbers follow every step, is no live region.
 - The first exploration's point I, under two fingers at once (touch
   events of two touch points): the first finger, on I, drags it, and the
   second, on the other copy's I, moves nothing, before and after the first
@@ -123,7 +124,13 @@ def check_slider(driver, explore, name, start, failures):
 
 
 def check_heard(driver, explore, name, failures):
-    """Keys in a row say nothing new of the figure; the pause says it all."""
+    """Keys in a row say nothing new of the figure; the pause says it all.
+    The hint panel, whose numbers follow every step, is no live region; the
+    question above it is one."""
+    live = driver.execute_script("return ['PanelToi', 'PanelHint'].map(n => "
+                                 "document.querySelector('[data-name=' + n + ']').getAttribute('aria-live'))")
+    if live != ["polite", "off"]:
+        failures.append("?explore=%s: the question and the hint are live %r, not polite and off" % (explore, live))
     # What the last pause said, once the keys before have had theirs.
     time.sleep(2)
     before = driver.execute_script(FIGURE_SAID)[0]
