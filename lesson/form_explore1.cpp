@@ -9,6 +9,7 @@
 #include "translation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 namespace {
@@ -126,7 +127,9 @@ void TFormExplore1::ImageMouseDown(TObject*, TMouseButton Button, TShiftState, i
     if (Button != mbLeft) return;
     for (int32_t copy = 0; copy < 2; ++copy) {
         const TPoint i = PixelOfI(copy);
-        if (std::abs(X - i.X) <= kGrabDistance && std::abs(Y - i.Y) <= kGrabDistance) {
+        // In 64 bits: a press at the ends of the Integer range is far from I,
+        // not an overflow.
+        if (std::abs(int64_t{X} - i.X) <= kGrabDistance && std::abs(int64_t{Y} - i.Y) <= kGrabDistance) {
             FDragged = copy;
             return;
         }
@@ -141,8 +144,10 @@ void TFormExplore1::ImageMouseMove(TObject*, TShiftState Shift, int32_t X, int32
         FDragged = -1;
         return;
     }
-    // I follows the pointer's column along the diagonal.
-    const double x = checked::Div(X - kOrigins[FDragged].X, kUnit);
+    // I follows the pointer's column along the diagonal. The column is
+    // taken in double precision: at the ends of the Integer range the
+    // difference from the origin would not fit.
+    const double x = checked::Div(double(X) - kOrigins[FDragged].X, kUnit);
     TrackBarPoint->SetPosition(PositionAt(x));
 }
 

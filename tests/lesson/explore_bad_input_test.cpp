@@ -69,12 +69,14 @@ TEST_P(BadInputTest, AMoveWithoutTheButtonEndsADragWhoseReleaseNeverCame) {
 }
 
 TEST_P(BadInputTest, MovesFasterAndFartherThanAHandKeepTheQuantityOnItsPath) {
-    // A press anywhere (on a grip, and where nothing is taken), then jumps
-    // between the ends of the coordinates with no move between.
-    std::vector<TPoint> presses = GetParam().grips(*form);
-    presses.push_back({5, 5});
-    for (const TPoint press : presses) {
-        Mouse(QEvent::MouseButtonPress, press.X, press.Y, Qt::LeftButton, Qt::LeftButton);
+    // A press anywhere (on a grip, where nothing is taken, and at the ends
+    // of the coordinates), then jumps between the ends of the coordinates
+    // with no move between.
+    std::vector<QPointF> presses{{5, 5}};
+    for (const TPoint grip : GetParam().grips(*form)) presses.emplace_back(grip.X, grip.Y);
+    for (const QPointF& away : kFarAway) presses.push_back(away);
+    for (const QPointF& press : presses) {
+        Mouse(QEvent::MouseButtonPress, press.x(), press.y(), Qt::LeftButton, Qt::LeftButton);
         for (int round = 0; round < 3; ++round)
             for (const QPointF& away : kFarAway) {
                 Mouse(QEvent::MouseMove, away.x(), away.y(), Qt::NoButton, Qt::LeftButton);
