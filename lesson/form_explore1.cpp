@@ -9,8 +9,8 @@
 #include "translation.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 // How far from I, in canvas pixels, a press still takes the point.
