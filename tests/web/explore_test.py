@@ -17,7 +17,8 @@ opened with ?explore=1 and ?explore=2 at 1600 x 1000:
 - The first exploration's point I, under two fingers at once (touch
   events of two touch points): the first finger, on I, drags it, and the
   second, on the other copy's I, moves nothing, before and after the first
-  is lifted. A mouse drag of I let go outside the page ends there.
+  is lifted. A mouse drag of I let go outside the page ends there, and one
+  during which the viewport is resized keeps I on its path.
 
 Usage: explore_test.py TEST_PAGE_DIR
 """
@@ -215,6 +216,32 @@ def check_mouse_outside(driver, failures):
                         model(driver, "TrackBarPoint")["position"])
 
 
+def check_resize_during_drag(driver, failures):
+    """The viewport resized in the middle of a drag of I, down to a phone's
+    and back: I stays on BD and the numbers stay numbers."""
+    name = "TrackBarPoint"
+    lo, hi = model(driver, name)["range"]
+    grip = picture_at(driver, *pixel_of_i(model(driver, name)["position"], 0))
+    mouse(driver, "mousePressed", grip, 1)
+    positions = {model(driver, name)["position"]}
+    for width, height, dx in ((390, 844, 40), (800, 600, -300), (1600, 1000, 20)):
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        mouse(driver, "mouseMoved", (grip[0] + dx, grip[1]), 1)
+        position = model(driver, name)["position"]
+        positions.add(position)
+        hint = driver.execute_script(SPOKEN, driver.find_element(By.CSS_SELECTOR, "[data-name=PanelHint]"))[0]
+        if not lo <= position <= hi or re.search(r"nan|inf", hint, re.IGNORECASE):
+            failures.append("a drag resized to %d x %d: the slider at %r, the hint %r" % (width, height, position, hint))
+    if len(positions) < 2:
+        failures.append("a drag resized on the way never moved I from %r" % positions)
+    mouse(driver, "mouseReleased", (grip[0], grip[1]), 0)
+    released = model(driver, name)["position"]
+    mouse(driver, "mouseMoved", (grip[0] + 200, grip[1]), 0)
+    if model(driver, name)["position"] != released:
+        failures.append("after a drag resized on the way, a move with no button moved I")
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -234,6 +261,7 @@ def main():
                     driver.get("http://127.0.0.1:%d/mordune-probe.html?explore=1" % server.server_address[1])
                     wait_for_scene(driver)
                     check_mouse_outside(driver, failures)
+                    check_resize_during_drag(driver, failures)
                     driver.get("http://127.0.0.1:%d/mordune-probe.html?explore=1" % server.server_address[1])
                     wait_for_scene(driver)
                     check_fingers(driver, failures)
