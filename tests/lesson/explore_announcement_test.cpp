@@ -19,7 +19,7 @@
 
 namespace {
 
-class ExplorationHeardTest : public ExplorationTest {
+class ExploreHeardTest : public ExplorationTest {
 protected:
     std::string Described() const {
         return QAccessible::queryAccessibleInterface(QtWidget(&Image()))->text(QAccessible::Description).toStdString();
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_P(ExplorationHeardTest, TheFigureIsHeardOnceTheLearnerPausesWithTheNumbersWhereItStopped) {
+TEST_P(ExploreHeardTest, TheFigureIsHeardOnceTheLearnerPausesWithTheNumbersWhereItStopped) {
     QWidget* slider = QtWidget(&Bar());
     const std::string opening = Described();
     ASSERT_NE(opening, "") << "the figure is described as the form opens";
@@ -61,7 +61,7 @@ TEST_P(ExplorationHeardTest, TheFigureIsHeardOnceTheLearnerPausesWithTheNumbersW
     EXPECT_TRUE(NoBrokenNumber(Described())) << Described();
 }
 
-TEST_P(ExplorationHeardTest, TheSliderIsNamedByWhatItMovesAndSaysItsPositionInWords) {
+TEST_P(ExploreHeardTest, TheSliderIsNamedByWhatItMovesAndSaysItsPositionInWords) {
     QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(QtWidget(&Bar()));
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->role(), QAccessible::Slider);
@@ -82,7 +82,7 @@ TEST_P(ExplorationHeardTest, TheSliderIsNamedByWhatItMovesAndSaysItsPositionInWo
     EXPECT_NE(Bar().ValueText(), low) << "the words follow the position";
 }
 
-INSTANTIATE_TEST_SUITE_P(Explorations, ExplorationHeardTest, ::testing::ValuesIn(ExplorationCases()),
+INSTANTIATE_TEST_SUITE_P(Explore, ExploreHeardTest, ::testing::ValuesIn(ExplorationCases()),
                          ExplorationName);
 
 }  // namespace

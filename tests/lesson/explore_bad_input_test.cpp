@@ -17,7 +17,7 @@
 
 namespace {
 
-using BadInputTest = ExplorationTest;
+using ExploreBadInputTest = ExplorationTest;
 
 // Where the pointer goes, in the figure's pixels: outside the window on
 // every side, and out to the ends of what a coordinate holds.
@@ -34,7 +34,7 @@ std::string At(const QPointF& p) {
     return out.str();
 }
 
-TEST_P(BadInputTest, ADragLetGoOutsideTheWindowEndsThere) {
+TEST_P(ExploreBadInputTest, ADragLetGoOutsideTheWindowEndsThere) {
     const std::vector<TPoint> grips = GetParam().grips(*form);
     for (const TPoint grip : grips) {
         for (const QPointF& away : kFarAway) {
@@ -54,7 +54,7 @@ TEST_P(BadInputTest, ADragLetGoOutsideTheWindowEndsThere) {
     }
 }
 
-TEST_P(BadInputTest, AMoveWithoutTheButtonEndsADragWhoseReleaseNeverCame) {
+TEST_P(ExploreBadInputTest, AMoveWithoutTheButtonEndsADragWhoseReleaseNeverCame) {
     for (const TPoint grip : GetParam().grips(*form)) {
         Mouse(QEvent::MouseButtonPress, grip.X, grip.Y, Qt::LeftButton, Qt::LeftButton);
         Mouse(QEvent::MouseMove, grip.X + 40, grip.Y, Qt::NoButton, Qt::LeftButton);
@@ -68,7 +68,7 @@ TEST_P(BadInputTest, AMoveWithoutTheButtonEndsADragWhoseReleaseNeverCame) {
     }
 }
 
-TEST_P(BadInputTest, MovesFasterAndFartherThanAHandKeepTheQuantityOnItsPath) {
+TEST_P(ExploreBadInputTest, MovesFasterAndFartherThanAHandKeepTheQuantityOnItsPath) {
     // A press anywhere (on a grip, where nothing is taken, and at the ends
     // of the coordinates), then jumps between the ends of the coordinates
     // with no move between.
@@ -87,7 +87,7 @@ TEST_P(BadInputTest, MovesFasterAndFartherThanAHandKeepTheQuantityOnItsPath) {
     }
 }
 
-TEST_P(BadInputTest, AResizeInTheMiddleOfADragLeavesTheFigureWhole) {
+TEST_P(ExploreBadInputTest, AResizeInTheMiddleOfADragLeavesTheFigureWhole) {
     const int32_t width = Image().Canvas().Width(), height = Image().Canvas().Height();
     std::vector<TPoint> presses = GetParam().grips(*form);
     presses.push_back({5, 5});
@@ -109,7 +109,7 @@ TEST_P(BadInputTest, AResizeInTheMiddleOfADragLeavesTheFigureWhole) {
     }
 }
 
-TEST_P(BadInputTest, TheSliderAtAndBeyondItsEndsStopsThere) {
+TEST_P(ExploreBadInputTest, TheSliderAtAndBeyondItsEndsStopsThere) {
     TTrackBar& bar = Bar();
     struct Case {
         const char* name;
@@ -141,6 +141,6 @@ TEST_P(BadInputTest, TheSliderAtAndBeyondItsEndsStopsThere) {
     EXPECT_TRUE(NoBrokenNumber(Announcement().Text().description)) << Announcement().Text().description;
 }
 
-INSTANTIATE_TEST_SUITE_P(Explorations, BadInputTest, ::testing::ValuesIn(ExplorationCases()), ExplorationName);
+INSTANTIATE_TEST_SUITE_P(Explore, ExploreBadInputTest, ::testing::ValuesIn(ExplorationCases()), ExplorationName);
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_P(ExploreRandomUseTest, NoOrderOfEventsTakesTheQuantityOffItsPath) {
     EXPECT_EQ(described, Announcement().Text().description) << "the figure is described where the quantity stopped";
 }
 
-INSTANTIATE_TEST_SUITE_P(Explorations, ExploreRandomUseTest, ::testing::ValuesIn(ExplorationCases()),
+INSTANTIATE_TEST_SUITE_P(Explore, ExploreRandomUseTest, ::testing::ValuesIn(ExplorationCases()),
                          ExplorationName);
 
 }  // namespace
