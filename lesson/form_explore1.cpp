@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 // How far from I, in canvas pixels, a press still takes the point.
@@ -41,12 +42,17 @@ void TFormExplore1::FormCreate(TObject*) {
     SetWindowState(wsMaximized);
     PanelToi->SetCaption(Translate(texts::kExplore1));
     TrackBarPoint->SetAccessibleName(Translate(texts::kExplore1Slider));
+    // The numbers follow every step of the slider: the figure says them
+    // once the learner pauses (explore_announcement.h).
+    PanelHint->SetCaptionLive(TCaptionLive::Off);
 }
 
 void TFormExplore1::FormResize(TObject*) {
     if (FImage) return;
     FImage = new TMyImage(PanelImage, kExtent);
     FImage->SetFitExtent(kExtent);
+    // A finger on I drags it, as the mouse does.
+    FImage->SetTouchDrag(TTouchDrag::Picture);
     FImage->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int32_t x, int32_t y) {
         ImageMouseDown(s, b, sh, x, y);
     };
@@ -97,12 +103,10 @@ void TFormExplore1::Redraw() {
                                  {FormatValue(PolygonArea(aeig)), FormatValue(PolygonArea(ihcf)),
                                   FormatValue(PolygonArea(abhg)), FormatValue(PolygonArea(ebcf))}));
     const int32_t steps = checked::Mul(kStepsPerUnit, checked::Round(p.D.X - p.B.X));
-    TrackBarPoint->SetAccessibleDescription(FillIn(
-        Translate(texts::kExplore1Where), {FormatValue(steps), FormatValue(TrackBarPoint->Position())}));
-    const TFigureText text = DescribeFigureFacts(Translate(texts::kExplore1), "", FFacts);
-    FImage->SetAccessibleName(text.title);
-    FImage->SetAccessibleDescription(text.description);
-    FImage->SetDataTable(text.table);
+    TrackBarPoint->SetValueText(FillIn(Translate(texts::kExplore1Where),
+                                       {FormatValue(steps), FormatValue(TrackBarPoint->Position())}));
+    // The areas as the hint panel shows them, then which are equal.
+    FAnnouncement.Drawn(*FImage, DescribeFigureFacts(Translate(texts::kExplore1), PanelHint->Caption(), FFacts));
 }
 
 TPoint TFormExplore1::PixelOfI(int32_t copy) const {
@@ -123,17 +127,27 @@ void TFormExplore1::ImageMouseDown(TObject*, TMouseButton Button, TShiftState, i
     if (Button != mbLeft) return;
     for (int32_t copy = 0; copy < 2; ++copy) {
         const TPoint i = PixelOfI(copy);
-        if (std::abs(X - i.X) <= kGrabDistance && std::abs(Y - i.Y) <= kGrabDistance) {
+        // In 64 bits: a press at the ends of the Integer range is far from I,
+        // not an overflow.
+        if (std::abs(int64_t{X} - i.X) <= kGrabDistance && std::abs(int64_t{Y} - i.Y) <= kGrabDistance) {
             FDragged = copy;
             return;
         }
     }
 }
 
-void TFormExplore1::ImageMouseMove(TObject*, TShiftState, int32_t X, int32_t) {
+void TFormExplore1::ImageMouseMove(TObject*, TShiftState Shift, int32_t X, int32_t) {
     if (FDragged < 0) return;
-    // I follows the pointer's column along the diagonal.
-    const double x = checked::Div(X - kOrigins[FDragged].X, kUnit);
+    // A move without the button held ends a drag whose release never came
+    // (the button let go where the window did not hear it).
+    if (!Shift.Contains(ssLeft)) {
+        FDragged = -1;
+        return;
+    }
+    // I follows the pointer's column along the diagonal. The column is
+    // taken in double precision: at the ends of the Integer range the
+    // difference from the origin would not fit.
+    const double x = checked::Div(double(X) - kOrigins[FDragged].X, kUnit);
     TrackBarPoint->SetPosition(PositionAt(x));
 }
 

@@ -5,6 +5,7 @@
 // hint panel shows the four areas, which stay equal in pairs.
 
 #include "button.h"
+#include "explore_announcement.h"
 #include "figure_facts.h"
 #include "figure_styles.h"
 #include "form.h"
@@ -40,6 +41,7 @@ public:
     TMyImage* Image() const { return FImage; }
     const TFigure1Points& Points() const { return FPoints; }
     const TFigureFacts& Facts() const { return FFacts; }
+    const TExploreAnnouncement& Announcement() const { return FAnnouncement; }
     bool Dragging() const { return FDragged >= 0; }
     // The pixel of I in each copy of the figure.
     TPoint PixelOfI(int32_t copy) const;
@@ -60,6 +62,7 @@ private:
     TMyImage* FImage = nullptr;
     TFigure1Points FPoints;
     TFigureFacts FFacts;
+    TExploreAnnouncement FAnnouncement;
     // The copy of the figure whose I is being dragged, or -1.
     int32_t FDragged = -1;
 };

@@ -38,6 +38,9 @@ void TFormExplore2::FormCreate(TObject*) {
     SetWindowState(wsMaximized);
     PanelToi->SetCaption(Translate(texts::kExplore2));
     TrackBarUnit->SetAccessibleName(Translate(texts::kExplore2Slider));
+    // The numbers follow every step of the slider: the figure says them
+    // once the learner pauses (explore_announcement.h).
+    PanelHint->SetCaptionLive(TCaptionLive::Off);
 }
 
 void TFormExplore2::FormResize(TObject*) {
@@ -88,11 +91,9 @@ void TFormExplore2::Redraw() {
     PanelHint->SetCaption(FillIn(Translate(texts::kExplore2Numbers),
                                  {FormatValue(k), FormatValue(bc), cdText, areaText}) +
                           Translate(larger));
-    TrackBarUnit->SetAccessibleDescription(FillIn(Translate(texts::kExplore2Where), {FormatValue(k)}));
-    const TFigureText text = DescribeFigureFacts(Translate(texts::kExplore2), "", FFacts);
-    FImage->SetAccessibleName(text.title);
-    FImage->SetAccessibleDescription(text.description);
-    FImage->SetDataTable(text.table);
+    TrackBarUnit->SetValueText(FillIn(Translate(texts::kExplore2Where), {FormatValue(k)}));
+    // The same facts as the hint panel's numbers.
+    FAnnouncement.Drawn(*FImage, DescribeFigureFacts(Translate(texts::kExplore2), "", FFacts));
 }
 
 void TFormExplore2::ButtonLessonClick(TObject*) { OpenLessonInPlaceOf(*this); }

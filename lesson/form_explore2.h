@@ -6,6 +6,7 @@
 // area's value and CD's value is the larger: it turns where BC measures 1.
 
 #include "button.h"
+#include "explore_announcement.h"
 #include "figure_facts.h"
 #include "form.h"
 #include "my_image.h"
@@ -33,6 +34,7 @@ public:
 
     TMyImage* Image() const { return FImage; }
     const TFigureFacts& Facts() const { return FFacts; }
+    const TExploreAnnouncement& Announcement() const { return FAnnouncement; }
     // The system's unit in world units: Position / kStepsPerUnit.
     double SystemUnit() const;
     static constexpr int32_t kStepsPerUnit = 4;
@@ -42,4 +44,5 @@ private:
 
     TMyImage* FImage = nullptr;
     TFigureFacts FFacts;
+    TExploreAnnouncement FAnnouncement;
 };

@@ -21,6 +21,7 @@ class TButton;
 class TImage;
 class TTrackBar;
 class TScrollBar;
+class TTimer;
 
 class TBackend {
 public:
@@ -57,6 +58,8 @@ public:
     virtual std::unique_ptr<TImagePeer> CreateImagePeer(TImage& image) = 0;
     virtual std::unique_ptr<TRangedPeer> CreateTrackBarPeer(TTrackBar& trackBar) = 0;
     virtual std::unique_ptr<TRangedPeer> CreateScrollBarPeer(TScrollBar& scrollBar) = 0;
+    // A timer's clock, which reports each interval through TTimer::Elapsed.
+    virtual std::unique_ptr<TTimerPeer> CreateTimerPeer(TTimer& timer) = 0;
 
     // The files the program writes, as this backend writes them.
     virtual TFileService& Files() = 0;

@@ -75,6 +75,12 @@ void TImage::ShowBitmap() {
 
 void TImage::SetDataTable(const TDataTable& table) { peer_.SetDataTable(table); }
 
+void TImage::SetTouchDrag(TTouchDrag drag) {
+    if (drag == touchDrag_) return;
+    touchDrag_ = drag;
+    peer_.SetTouchDrag(drag);
+}
+
 void TImage::ParentColorChanged() { peer_.SetBackground(CurrentTheme().Face(ParentColor())); }
 
 void TImage::ThemeChanged() {

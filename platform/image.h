@@ -72,6 +72,12 @@ public:
     // TImagePeer::SetDataTable); its description says them in words.
     void SetDataTable(const TDataTable& table);
 
+    // Whose a one-finger drag on the picture is (peer.h): by default the
+    // page's; a picture whose point is dragged takes it. While a finger
+    // drags, the other fingers on the picture move nothing.
+    TTouchDrag TouchDrag() const { return touchDrag_; }
+    void SetTouchDrag(TTouchDrag drag);
+
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
@@ -108,4 +114,5 @@ private:
     double screenScale_ = 1.0;
     double shownScale_ = 0.0;
     double paintedScale_ = 0.0;
+    TTouchDrag touchDrag_ = TTouchDrag::Page;
 };

@@ -32,7 +32,14 @@ TPanel::TPanel(TWinControl* owner) : TPanel(owner, Backend().CreatePanelPeer(*th
 TPanel::TPanel(TWinControl* owner, TPanelPeer* peer)
     : TWinControl(owner, std::unique_ptr<TControlPeer>(peer)), peer_(*peer) {
     UpdateLook();
+    peer_.SetCaptionLive(captionLive_);
     SetBounds(0, 0, 185, 41);
+}
+
+void TPanel::SetCaptionLive(TCaptionLive live) {
+    if (live == captionLive_) return;
+    captionLive_ = live;
+    peer_.SetCaptionLive(live);
 }
 
 void TPanel::SetCaption(const std::string& caption) {

@@ -34,6 +34,11 @@ public:
     TAlignment Alignment() const { return look_.alignment; }
     void SetAlignment(TAlignment alignment);
 
+    // Whether a screen reader reads a new caption out as it comes (peer.h):
+    // by default it does.
+    TCaptionLive CaptionLive() const { return captionLive_; }
+    void SetCaptionLive(TCaptionLive live);
+
     TRect ClientRect() const override;
 
     // What the peer shows: the look, and the caption as it is set at the
@@ -69,4 +74,5 @@ private:
     TPanelLook look_;
     TBevelCut bevelOuter_ = bvRaised;
     TBevelCut bevelInner_ = bvNone;
+    TCaptionLive captionLive_ = TCaptionLive::Polite;
 };

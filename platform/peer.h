@@ -78,18 +78,31 @@ struct TPanelLook {
     bool operator==(const TPanelLook&) const = default;
 };
 
+// Whether a change of a panel's caption is read out as it happens (a polite
+// live region), or is read only where the reader comes to it: numbers that
+// follow every step of a slider are said once the learner pauses, by the
+// figure that shows them.
+enum class TCaptionLive { Polite, Off };
+
 class TPanelPeer : public TControlPeer {
 public:
     virtual void SetLook(const TPanelLook& look) = 0;
     // The caption as it is to be drawn: its font and lines, each line in its
     // place, vertically centred there and aligned across it as the look says.
     virtual void SetCaption(const TCaptionLayout& layout) = 0;
+    // Whether a new caption is read out as it comes; a panel of text only.
+    virtual void SetCaptionLive(TCaptionLive live) = 0;
 };
 
 class TButtonPeer : public TControlPeer {
 public:
     virtual void SetCaption(const std::string& caption) = 0;
 };
+
+// Whose a one-finger drag on a picture is: the page's (it pans a zoomed
+// page, as on any page) or the picture's (it moves what the figure lets the
+// learner move, as the mouse does). Two fingers always pan and zoom.
+enum class TTouchDrag { Page, Picture };
 
 // A picture: the bitmap shown at its top left, and the background colour
 // beyond it.
@@ -109,6 +122,9 @@ public:
     // that says them in words; an empty table for none. A backend whose
     // screen readers take no table leaves it to the description.
     virtual void SetDataTable(const TDataTable& table) = 0;
+    // Whose a one-finger drag is. The desktops make the mouse's moves of
+    // the first finger themselves, so only the page tells them apart.
+    virtual void SetTouchDrag(TTouchDrag drag) = 0;
 };
 
 // Track bars and scroll bars.
@@ -120,6 +136,9 @@ public:
     // How far a line step and a page step move, and the thumb's share of the
     // range (0: the native default).
     virtual void SetSteps(int32_t line, int32_t page, int32_t thumb) = 0;
+    // The position in words, for assistive technology: the slider's value
+    // text where the platform has one, else its description.
+    virtual void SetValueText(const std::string& text) = 0;
 };
 
 // A form's window (the viewport in a browser).
@@ -140,4 +159,15 @@ public:
     virtual void Activate() = 0;
     virtual void Close() = 0;
     virtual void SetMinimumSize(int32_t width, int32_t height) = 0;
+};
+
+// A timer's clock (timer.h): not a control, but supplied by the backend as
+// the peers are. Once started, it reports each interval to its timer
+// (TTimer::Elapsed) until it is stopped; a start while it counts starts
+// the count anew.
+class TTimerPeer {
+public:
+    virtual ~TTimerPeer() = default;
+    virtual void Start(int32_t milliseconds) = 0;
+    virtual void Stop() = 0;
 };

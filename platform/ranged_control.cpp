@@ -58,6 +58,12 @@ void TRangedControl::StoreSteps(int32_t line, int32_t page, int32_t thumb) {
 
 void TRangedControl::SyncRange() { peer_.SetRange(min_, max_, position_); }
 
+void TRangedControl::SetValueText(const std::string& text) {
+    if (text == valueText_) return;
+    valueText_ = text;
+    peer_.SetValueText(text);
+}
+
 TTrackBar::TTrackBar(TWinControl* owner) : TRangedControl(owner, Backend().CreateTrackBarPeer(*this).release()) {
     SetTabStop(true);
     StoreSteps(1, 2, 0);

@@ -23,6 +23,13 @@ public:
 
     TOrientation Orientation() const { return orientation_; }
 
+    // The position in words, for assistive technology (where a point
+    // stands on its path, what a unit is): the slider's value text, which a
+    // screen reader says in place of the bare number. Empty: the number is
+    // said.
+    const std::string& ValueText() const { return valueText_; }
+    void SetValueText(const std::string& text);
+
 protected:
     // Takes the peer that the backend made for the bar; TControl owns it,
     // and the bar keeps it as a ranged control's.
@@ -41,6 +48,7 @@ private:
     TRangedPeer& peer_;
     int32_t min_ = 0, max_ = 10, position_ = 0;
     TOrientation orientation_ = orHorizontal;
+    std::string valueText_;
 };
 
 enum TTrackBarOrientation { trHorizontal, trVertical };

@@ -198,6 +198,7 @@ std::unique_ptr<TRangedPeer> TQtBackend::CreateTrackBarPeer(TTrackBar& trackBar)
 std::unique_ptr<TRangedPeer> TQtBackend::CreateScrollBarPeer(TScrollBar& scrollBar) {
     return MakeQtScrollBarPeer(scrollBar);
 }
+std::unique_ptr<TTimerPeer> TQtBackend::CreateTimerPeer(TTimer& timer) { return MakeQtTimerPeer(timer); }
 TFileService& TQtBackend::Files() { return state_->files; }
 
 QWidget* QtWidget(const TControl* control) {

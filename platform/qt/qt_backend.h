@@ -35,6 +35,7 @@ public:
     std::unique_ptr<TImagePeer> CreateImagePeer(TImage& image) override;
     std::unique_ptr<TRangedPeer> CreateTrackBarPeer(TTrackBar& trackBar) override;
     std::unique_ptr<TRangedPeer> CreateScrollBarPeer(TScrollBar& scrollBar) override;
+    std::unique_ptr<TTimerPeer> CreateTimerPeer(TTimer& timer) override;
     TFileService& Files() override;
 
 private:

@@ -14,6 +14,10 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 #include <cmath>
 
@@ -142,6 +146,22 @@ public:
     void SetBackground(TColor color) override { Image()->SetBackground(color); }
     // AT-SPI hears the numbers in the accessible description.
     void SetDataTable(const TDataTable&) override {}
+    void SetTouchDrag(TTouchDrag) override {}
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Where the toolkit can ask a screen reader to announce, a new
+    // description is announced politely, after the figure's name, as the
+    // page says them; the description's own change is announced as well
+    // (peer.h), for readers that follow the figure.
+    void SetAccessibleDescription(const std::string& description) override {
+        const QString text = ToQString(description);
+        const bool changed = Widget()->accessibleDescription() != text;
+        TQtPeerOf<TImagePeer>::SetAccessibleDescription(description);
+        if (!changed) return;
+        QAccessibleAnnouncementEvent event(Widget(), Widget()->accessibleName() + QLatin1Char('\n') + text);
+        event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
 
 private:
     ImageWidget* Image() const { return static_cast<ImageWidget*>(Widget()); }

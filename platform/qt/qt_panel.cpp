@@ -74,6 +74,10 @@ public:
     explicit PanelPeer() : TQtPeerOf<TPanelPeer>(new PanelWidget) {}
     void SetLook(const TPanelLook& look) override { Panel()->SetLook(look); }
     void SetCaption(const TCaptionLayout& layout) override { Panel()->SetCaption(layout); }
+    // The desktop's accessibility bus of this toolkit knows no live regions:
+    // a changed name reaches a screen reader as an event that it reads out
+    // for what it follows, live or not.
+    void SetCaptionLive(TCaptionLive) override {}
     // A panel is not focused by a click, only from the keyboard where it is
     // a tab stop.
     void SetTabStop(bool tabStop) override { Widget()->setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus); }

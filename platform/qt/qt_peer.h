@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
+#include <QtGlobal>
 
 // What every Qt peer has: its widget.
 class TQtWidgetHolder {
@@ -44,7 +45,8 @@ public:
     void SetFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
     bool HasFocus() const override { return widget_->hasFocus(); }
     void SetAccessibleRole(TAccessibleRole role) override { ::SetAccessibleRole(widget_, role); }
-    // The toolkit's own setters do not announce a change in every version.
+    // A change is announced once: by the toolkit's own setter where it
+    // announces one (Qt 6.4 does), else by the peer.
     void SetAccessibleName(const std::string& name) override {
         SetAccessibleText(name, &QWidget::accessibleName, &QWidget::setAccessibleName, QAccessible::NameChanged);
     }
@@ -70,8 +72,12 @@ private:
         const QString value = ToQString(text);
         if ((widget_->*get)() == value) return;
         (widget_->*set)(value);
+#if QT_VERSION < QT_VERSION_CHECK(6, 4, 0)
         QAccessibleEvent event(widget_.data(), change);
         QAccessible::updateAccessibility(&event);
+#else
+        (void)change;
+#endif
     }
 
     QPointer<QWidget> widget_;
@@ -83,6 +89,7 @@ class TImage;
 class TTrackBar;
 class TScrollBar;
 class TForm;
+class TTimer;
 
 // The peers of each kind, made by the backend (qt_form.cpp, qt_panel.cpp, ...).
 std::unique_ptr<TFormPeer> MakeQtFormPeer(TForm& form);
@@ -91,3 +98,4 @@ std::unique_ptr<TButtonPeer> MakeQtButtonPeer(TButton& button);
 std::unique_ptr<TImagePeer> MakeQtImagePeer(TImage& image);
 std::unique_ptr<TRangedPeer> MakeQtTrackBarPeer(TTrackBar& trackBar);
 std::unique_ptr<TRangedPeer> MakeQtScrollBarPeer(TScrollBar& scrollBar);
+std::unique_ptr<TTimerPeer> MakeQtTimerPeer(TTimer& timer);

@@ -27,6 +27,10 @@ public:
         Slider()->setSingleStep(line);
         Slider()->setPageStep(page);
     }
+    // The desktop's accessibility bus carries a slider's value as a number
+    // only: the words go in its description, which is announced when it
+    // changes.
+    void SetValueText(const std::string& text) override { SetAccessibleDescription(text); }
 
 protected:
     QAbstractSlider* Slider() const { return static_cast<QAbstractSlider*>(Widget()); }

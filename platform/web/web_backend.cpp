@@ -127,4 +127,6 @@ std::unique_ptr<TRangedPeer> TWebBackend::CreateScrollBarPeer(TScrollBar& scroll
     return MakeWebScrollBarPeer(scrollBar);
 }
 
+std::unique_ptr<TTimerPeer> TWebBackend::CreateTimerPeer(TTimer& timer) { return MakeWebTimerPeer(timer); }
+
 TFileService& TWebBackend::Files() { return *files_; }

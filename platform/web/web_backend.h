@@ -46,6 +46,7 @@ public:
     std::unique_ptr<TImagePeer> CreateImagePeer(TImage& image) override;
     std::unique_ptr<TRangedPeer> CreateTrackBarPeer(TTrackBar& trackBar) override;
     std::unique_ptr<TRangedPeer> CreateScrollBarPeer(TScrollBar& scrollBar) override;
+    std::unique_ptr<TTimerPeer> CreateTimerPeer(TTimer& timer) override;
     // Refuses every write: the page writes no files.
     TFileService& Files() override;
 

@@ -71,6 +71,9 @@ public:
         changed_ = UnionRect(changed_, r);
     }
     void SetBackground(TColor color) override { web_set_color(Id(), CssColor(color).c_str()); }
+    void SetTouchDrag(TTouchDrag drag) override {
+        web_set_touch_drag(Id(), drag == TTouchDrag::Picture ? "picture" : "page");
+    }
     void SetDataTable(const TDataTable& table) override {
         const auto joined = [](const std::vector<std::string>& cells) {
             std::string s;

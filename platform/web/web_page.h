@@ -29,6 +29,8 @@ void web_set_panel_look(int id, const char* face, const char* frames, double fra
 // places: each line's left, top, width and height in the panel.
 void web_set_caption(int id, const char* font, int lineHeight, const char* lines, int count, const int32_t* places);
 void web_set_range(int id, int min, int max, int position);
+// A slider's position in words (aria-valuetext); empty for the number.
+void web_set_value_text(int id, const char* text);
 // orientation: "horizontal" or "vertical".
 // Upright or across; an upright range runs up from the bottom with
 // `upwards`, else down from the top.
@@ -41,6 +43,8 @@ void web_set_picture(int id, int width, int height, double shown, int tile);
 void web_put_pixels(int id, const uint8_t* rgba, int left, int top, int right, int bottom);
 // The bitmap's rectangle left..right, top..bottom all of one colour.
 void web_fill_pixels(int id, const char* color, int left, int top, int right, int bottom);
+// Whose a one-finger drag on the picture is: "page" or "picture".
+void web_set_touch_drag(int id, const char* drag);
 // The picture's whole bitmap has been sent.
 void web_picture_whole(int id);
 // Lays every picture shown one to one on whole device pixels, where the
@@ -56,6 +60,8 @@ void web_event_done();
 // An ARIA role; empty leaves the element's own.
 void web_set_role(int id, const char* role);
 void web_set_label(int id, const char* label);
+// Whether a panel's new caption is read out as it comes: "polite" or "off".
+void web_set_live(int id, const char* live);
 void web_set_description(int id, const char* description);
 // The figure's data as a table: cells separated by '\x1f', rows by '\x1e'.
 void web_set_table(int id, const char* caption, const char* headings, const char* rows);
@@ -101,6 +107,11 @@ int web_asked_exploration();
 // The theme the page is shown in: whether it is a high-contrast one, and
 // then its window's, buttons' and text's colours as CSS writes them.
 void web_set_theme(int high, const char* window, const char* face, const char* text);
+// A timer's clock, by the number of its timer: the page calls
+// mordune_timer(id) each `milliseconds` from now until it is stopped; a
+// start while it counts starts the count anew.
+void web_timer_start(int id, int milliseconds);
+void web_timer_stop(int id);
 int web_viewport_width();
 int web_viewport_height();
 // The browser's device pixels per CSS pixel, and the pinch zoom of the page

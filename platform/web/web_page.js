@@ -318,6 +318,23 @@ mergeInto(LibraryManager.library, {
     root.style.setProperty('--theme-face', UTF8ToString(face));
     root.style.setProperty('--theme-text', UTF8ToString(text));
   },
+  // The timers' clocks by their timer's number: each calls the program
+  // once its interval has passed, and is set again for the next.
+  $pageTimers: {},
+  web_timer_start__deps: ['$pageTimers'],
+  web_timer_start: function (id, milliseconds) {
+    clearTimeout(pageTimers[id]);
+    var tick = function () {
+      pageTimers[id] = setTimeout(tick, milliseconds);
+      Module._mordune_timer(id);
+    };
+    pageTimers[id] = setTimeout(tick, milliseconds);
+  },
+  web_timer_stop__deps: ['$pageTimers'],
+  web_timer_stop: function (id) {
+    clearTimeout(pageTimers[id]);
+    delete pageTimers[id];
+  },
   web_viewport_width: function () { return window.innerWidth; },
   web_viewport_height: function () { return window.innerHeight; },
   web_device_pixel_ratio: function () { return window.devicePixelRatio || 1; },

@@ -36,6 +36,10 @@ public:
                         static_cast<int>(layout.lines.size()), places.data());
     }
 
+    void SetCaptionLive(TCaptionLive live) override {
+        web_set_live(Id(), live == TCaptionLive::Polite ? "polite" : "off");
+    }
+
 private:
     // The look on the page, once one was sent.
     TPanelLook look_;

@@ -22,6 +22,7 @@ class TButton;
 class TImage;
 class TTrackBar;
 class TScrollBar;
+class TTimer;
 
 // An element of the page: made with its peer, removed with it.
 class TWebElement {
@@ -86,6 +87,7 @@ std::unique_ptr<TButtonPeer> MakeWebButtonPeer(TButton& button);
 std::unique_ptr<TImagePeer> MakeWebImagePeer(TImage& image);
 std::unique_ptr<TRangedPeer> MakeWebTrackBarPeer(TTrackBar& trackBar);
 std::unique_ptr<TRangedPeer> MakeWebScrollBarPeer(TScrollBar& scrollBar);
+std::unique_ptr<TTimerPeer> MakeWebTimerPeer(TTimer& timer);
 
 // The page's input, reported by the peer of the element it came to through
 // its control's operation; nothing for an element of another kind or none.

@@ -59,8 +59,9 @@ mergeInto(LibraryManager.library, {
       var el = peer.el, s = el.style;
       s.overflow = 'hidden';
       s.whiteSpace = 'pre';
-      // A changed caption is announced.
+      // A changed caption is announced, where the program says so.
       el.setAttribute('aria-live', 'polite');
+      peer.setLive = function (live) { el.setAttribute('aria-live', live); };
       var spoken = document.createElement('span');
       spoken.dataset.part = 'spoken';
       ['position:absolute', 'width:1px', 'height:1px', 'overflow:hidden', 'clip-path:inset(50%)',
@@ -301,6 +302,34 @@ mergeInto(LibraryManager.library, {
       // meanwhile: the release and the moves on the way reach the picture,
       // as they do on the desktop.
       el.addEventListener('pointerdown', function (e) { el.setPointerCapture(e.pointerId); });
+      // A finger or a pen is the mouse's left button: the first to touch
+      // the picture presses, moves and lets go, and the others that touch
+      // it meanwhile move nothing. Its press makes no mouse events of its
+      // own. Whether a one-finger drag is the picture's or pans the page is
+      // the program's to say (setTouchDrag); two fingers pan and zoom.
+      var finger = null;
+      var touched = function (e, call, buttons) {
+        var p = at(e);
+        call(e.shiftKey, e.altKey, e.ctrlKey, buttons, p[0], p[1]);
+      };
+      el.addEventListener('pointerdown', function (e) {
+        if (e.pointerType === 'mouse' || finger !== null) return;
+        finger = e.pointerId;
+        e.preventDefault();
+        touched(e, function (s, a, c, b, x, y) { Module._mordune_mouse_down(id, 0, s, a, c, b, x, y); }, 1);
+      });
+      el.addEventListener('pointermove', function (e) {
+        if (e.pointerId !== finger) return;
+        touched(e, function (s, a, c, b, x, y) { Module._mordune_mouse_move(id, s, a, c, b, x, y); }, 1);
+      });
+      var lifted = function (e) {
+        if (e.pointerId !== finger) return;
+        finger = null;
+        touched(e, function (s, a, c, b, x, y) { Module._mordune_mouse_up(id, 0, s, a, c, b, x, y); }, 0);
+      };
+      el.addEventListener('pointerup', lifted);
+      el.addEventListener('pointercancel', lifted);
+      peer.setTouchDrag = function (drag) { el.style.touchAction = drag === 'picture' ? 'pinch-zoom' : ''; };
       el.addEventListener('mousedown', function (e) {
         // The picture takes no focus, as on the desktop: the button keeps it.
         e.preventDefault();
@@ -332,6 +361,11 @@ mergeInto(LibraryManager.library, {
         el.max = max;
         el.value = position;
       };
+      // The position in words, said in place of the bare number.
+      peer.setValueText = function (text) {
+        if (text) el.setAttribute('aria-valuetext', text);
+        else el.removeAttribute('aria-valuetext');
+      };
       // Upright, its least position at the bottom or at the top.
       peer.setOrientation = function (orientation, upwards) {
         el.setAttribute('aria-orientation', orientation);
@@ -357,10 +391,16 @@ mergeInto(LibraryManager.library, {
   },
   web_set_range__deps: ['$page'],
   web_set_range: function (id, min, max, position) { page.peer(id).setRange(min, max, position); },
+  web_set_value_text__deps: ['$page'],
+  web_set_value_text: function (id, text) { page.peer(id).setValueText(UTF8ToString(text)); },
   web_set_orientation__deps: ['$page'],
   web_set_orientation: function (id, orientation, upwards) {
     page.peer(id).setOrientation(UTF8ToString(orientation), !!upwards);
   },
+  web_set_live__deps: ['$page'],
+  web_set_live: function (id, live) { page.peer(id).setLive(UTF8ToString(live)); },
+  web_set_touch_drag__deps: ['$page'],
+  web_set_touch_drag: function (id, drag) { page.peer(id).setTouchDrag(UTF8ToString(drag)); },
   web_set_picture__deps: ['$page'],
   web_set_picture: function (id, width, height, shown, tile) { page.peer(id).setPicture(width, height, shown, tile); },
   web_put_pixels__deps: ['$page'],

@@ -21,6 +21,7 @@ public:
     // The thumb moves by whole positions under the pointer, and the keys
     // step it through the model: the input has no steps of its own.
     void SetSteps(int32_t, int32_t, int32_t) override {}
+    void SetValueText(const std::string& text) override { web_set_value_text(Id(), text.c_str()); }
 
     virtual void Moved(int32_t value, bool released) = 0;
 

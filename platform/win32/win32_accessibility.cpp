@@ -18,7 +18,13 @@ namespace {
 // a change of a live region when it has finished what it is saying.
 // {C12BCD8E-2A8E-4950-8AE7-3625111D58EB}
 const GUID kLiveSettingProperty = {0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
-constexpr long kPolite = 1;
+constexpr long kOff = 0, kPolite = 1;
+
+// The window properties that mark a piece of text told its role, a live
+// one, and one told to be quiet.
+constexpr const wchar_t* kText = L"mordune.text";
+constexpr const wchar_t* kLive = L"mordune.live";
+constexpr const wchar_t* kQuiet = L"mordune.quiet";
 
 void SetProperty(IAccPropServices* service, HWND window, const GUID& property, long value) {
     VARIANT v{};
@@ -54,7 +60,7 @@ void SetAccessibleText(HWND window, const std::string& name, const std::string* 
         if (WindowText(window) == text) return;
         SetWindowTextW(window, text.c_str());
         NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
-        if (GetPropW(window, L"mordune.live")) NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, window, OBJID_CLIENT, CHILDID_SELF);
+        if (GetPropW(window, kLive)) NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, window, OBJID_CLIENT, CHILDID_SELF);
         return;
     }
     IAccPropServices* service = PropertyService();
@@ -63,6 +69,19 @@ void SetAccessibleText(HWND window, const std::string& name, const std::string* 
     service->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_DESCRIPTION,
                             text.c_str());
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void SetAccessibleValue(HWND window, const std::string& value) {
+    IAccPropServices* service = PropertyService();
+    if (!service) return;
+    MSAAPROPID property = PROPID_ACC_VALUE;
+    if (value.empty()) {
+        service->ClearHwndProps(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &property, 1);
+    } else {
+        const std::wstring text = Wide(value);
+        service->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, text.c_str());
+    }
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void SetAccessibleRole(HWND window, TAccessibleRole role) {
@@ -74,9 +93,20 @@ void SetAccessibleRole(HWND window, TAccessibleRole role) {
     case arGraphic: msaaRole = ROLE_SYSTEM_GRAPHIC; break;
     case arDefault: return;  // the system's own (buttons)
     }
-    if (role == arText) SetPropW(window, L"mordune.live", reinterpret_cast<HANDLE>(1));
-    else RemovePropW(window, L"mordune.live");
+    // A piece of text is live unless it was told to be quiet.
+    if (role == arText) SetPropW(window, kText, reinterpret_cast<HANDLE>(1));
+    else RemovePropW(window, kText);
+    const bool live = role == arText && !GetPropW(window, kQuiet);
+    if (live) SetPropW(window, kLive, reinterpret_cast<HANDLE>(1));
+    else RemovePropW(window, kLive);
     if (!service) return;
     SetProperty(service, window, PROPID_ACC_ROLE, msaaRole);
-    if (role == arText) SetProperty(service, window, kLiveSettingProperty, kPolite);
+    if (role == arText) SetProperty(service, window, kLiveSettingProperty, live ? kPolite : kOff);
+}
+
+void SetLiveText(HWND window, bool live) {
+    if (live) RemovePropW(window, kQuiet);
+    else SetPropW(window, kQuiet, reinterpret_cast<HANDLE>(1));
+    // A piece of text already told its role is told it again.
+    if (GetPropW(window, kText)) SetAccessibleRole(window, arText);
 }

@@ -133,6 +133,7 @@ std::unique_ptr<TRangedPeer> TWin32Backend::CreateTrackBarPeer(TTrackBar& trackB
 std::unique_ptr<TRangedPeer> TWin32Backend::CreateScrollBarPeer(TScrollBar& scrollBar) {
     return MakeWin32ScrollBarPeer(scrollBar);
 }
+std::unique_ptr<TTimerPeer> TWin32Backend::CreateTimerPeer(TTimer& timer) { return MakeWin32TimerPeer(timer); }
 
 TFileService& TWin32Backend::Files() { return state_->files; }
 

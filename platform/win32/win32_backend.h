@@ -31,6 +31,7 @@ public:
     std::unique_ptr<TImagePeer> CreateImagePeer(TImage& image) override;
     std::unique_ptr<TRangedPeer> CreateTrackBarPeer(TTrackBar& trackBar) override;
     std::unique_ptr<TRangedPeer> CreateScrollBarPeer(TScrollBar& scrollBar) override;
+    std::unique_ptr<TTimerPeer> CreateTimerPeer(TTimer& timer) override;
     // Written through the system's own calls, PNG files by the imaging
     // component.
     TFileService& Files() override;

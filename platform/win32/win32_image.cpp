@@ -55,6 +55,7 @@ public:
     }
     // MSAA and UIA hear the numbers in the accessible description.
     void SetDataTable(const TDataTable&) override {}
+    void SetTouchDrag(TTouchDrag) override {}
     void Rescale() override {
         TWin32PeerOf<TImagePeer>::Rescale();
         InvalidateRect(Handle(), nullptr, FALSE);

@@ -39,6 +39,7 @@ public:
         caption_ = layout;
         InvalidateRect(Handle(), nullptr, FALSE);
     }
+    void SetCaptionLive(TCaptionLive live) override { SetLiveText(Handle(), live == TCaptionLive::Polite); }
     void Rescale() override {
         TWin32PeerOf<TPanelPeer>::Rescale();
         InvalidateRect(Handle(), nullptr, FALSE);

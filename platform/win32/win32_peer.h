@@ -21,6 +21,7 @@ class TButton;
 class TImage;
 class TTrackBar;
 class TScrollBar;
+class TTimer;
 
 // The operations every peer carries out the same way on its window. The
 // peer owns the window; controls are deleted children first, so a window is
@@ -75,6 +76,7 @@ std::unique_ptr<TButtonPeer> MakeWin32ButtonPeer(TButton& button);
 std::unique_ptr<TImagePeer> MakeWin32ImagePeer(TImage& image);
 std::unique_ptr<TRangedPeer> MakeWin32TrackBarPeer(TTrackBar& trackBar);
 std::unique_ptr<TRangedPeer> MakeWin32ScrollBarPeer(TScrollBar& scrollBar);
+std::unique_ptr<TTimerPeer> MakeWin32TimerPeer(TTimer& timer);
 
 // The form shown in the window that holds the given window, or null.
 TForm* FormOfWindow(HWND window);

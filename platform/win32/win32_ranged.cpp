@@ -44,6 +44,8 @@ public:
         SendMessageW(Handle(), TBM_SETLINESIZE, 0, line);
         SendMessageW(Handle(), TBM_SETPAGESIZE, 0, page);
     }
+    // Screen readers say the words in place of the thumb's number.
+    void SetValueText(const std::string& text) override { SetAccessibleValue(Handle(), text); }
     // The track bar has moved its thumb itself; wherever it is now is the
     // user's move.
     void Notified(UINT, WPARAM) override {
@@ -81,6 +83,7 @@ public:
         SCROLLINFO info{sizeof info, SIF_PAGE, 0, 0, static_cast<UINT>(thumb), 0, 0};
         SetScrollInfo(Handle(), SB_CTL, &info, TRUE);
     }
+    void SetValueText(const std::string& text) override { SetAccessibleValue(Handle(), text); }
     void Notified(UINT, WPARAM wParam) override {
         switch (LOWORD(wParam)) {
         case SB_LINEUP: scrollBar_.Step(scLineUp); break;

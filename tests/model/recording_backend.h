@@ -6,6 +6,7 @@
 #include "backend.h"
 #include "control.h"
 #include "form.h"
+#include "timer.h"
 
 #include <memory>
 #include <optional>
@@ -44,6 +45,7 @@ public:
     // Panels.
     void SetLook(const TPanelLook& l) override { look = l; }
     void SetCaption(const TCaptionLayout& l) override { caption = l; }
+    void SetCaptionLive(TCaptionLive l) override { captionLive = l; }
     // Buttons and windows.
     void SetCaption(const std::string& t) override { text = t; }
     // Pictures.
@@ -55,10 +57,12 @@ public:
     void BitmapChanged(const TRect& r) override { repainted.push_back(r); }
     void SetBackground(TColor c) override { background = c; }
     void SetDataTable(const TDataTable& t) override { table = t; }
+    void SetTouchDrag(TTouchDrag d) override { touchDrag = d; }
     // Ranged controls.
     void SetRange(int32_t lo, int32_t hi, int32_t position) override { range = {lo, hi, position}; }
     void SetOrientation(TOrientation o) override { orientation = o; }
     void SetSteps(int32_t line, int32_t page, int32_t thumb) override { steps = {line, page, thumb}; }
+    void SetValueText(const std::string& t) override { valueText = t; }
 
     void SetColor(TColor c) override { color = c; }
     void ShowMaximized() override { state = "maximised"; }
@@ -83,7 +87,7 @@ public:
     bool visible = true;
     TFont font;
     int fontsTold = 0;
-    std::string text, hint, accessibleName, accessibleDescription, state;
+    std::string text, hint, accessibleName, accessibleDescription, valueText, state;
     std::optional<TPanelLook> look;
     TCaptionLayout caption;
     const TBitmap* bitmap = nullptr;
@@ -91,6 +95,8 @@ public:
     TPoint bitmapSize;  // the bitmap's size when the peer was told of it
     std::optional<TColor> background;
     std::optional<TDataTable> table;
+    std::optional<TTouchDrag> touchDrag;
+    std::optional<TCaptionLive> captionLive;
     std::vector<TRect> repainted;
     std::optional<bool> tabStop;
     std::optional<TAccessibleRole> accessibleRole;
@@ -110,6 +116,25 @@ public:
     void WriteFileWhole(const std::string& path, std::string_view) override { files.push_back(path); }
     void SaveBitmapPng(const TBitmap&, const std::string& path) override { files.push_back(path); }
     std::vector<std::string> folders, files;
+};
+
+// A timer's clock that runs only when a test says the interval has passed.
+class TRecordingTimer final : public TTimerPeer {
+public:
+    explicit TRecordingTimer(TTimer& timer) : timer(timer) {}
+    void Start(int32_t milliseconds) override {
+        interval = milliseconds;
+        ++starts;
+    }
+    void Stop() override { interval.reset(); }
+    // The interval has passed, where the clock runs.
+    void Pass() {
+        if (interval) timer.Elapsed();
+    }
+
+    TTimer& timer;
+    std::optional<int32_t> interval;  // while it runs
+    int starts = 0;
 };
 
 class TRecordingBackend : public TBackend {
@@ -134,6 +159,11 @@ public:
     std::unique_ptr<TRangedPeer> CreateScrollBarPeer(TScrollBar&) override {
         return std::make_unique<TRecordingPeer>(*this);
     }
+    std::unique_ptr<TTimerPeer> CreateTimerPeer(TTimer& timer) override {
+        auto clock = std::make_unique<TRecordingTimer>(timer);
+        timers.push_back(clock.get());
+        return clock;
+    }
     TFileService& Files() override { return files; }
     std::optional<TThemeColors> SystemHighContrast() const override { return systemHighContrast; }
     void ThemeChosen(const TTheme& theme) override { themesShown.push_back(theme.Contrast()); }
@@ -146,6 +176,9 @@ public:
     std::vector<std::string> errors;
     int terminations = 0;  // how often the program was told to end
     TRecordingFiles files;
+    // Every timer's clock made, in order; a test keeps its timers alive
+    // while it reads these.
+    std::vector<TRecordingTimer*> timers;
 };
 
 inline void TRecordingPeer::SetFocus() { backend_.focused = this; }

@@ -80,3 +80,26 @@ TEST(Win32AccessibilityTest, AControlMadeAfterTheWindowIsShownGetsItsRole) {
 }
 
 }  // namespace
+
+namespace {
+
+// A panel told that its new captions are not read out as they come is no
+// live region, whether it was told before the window was shown or after;
+// told so again, it is one again.
+TEST(Win32AccessibilityTest, AQuietPanelIsNoLiveRegion) {
+    TTestForm form;
+    TFormLoader::Load(form, kTestFormDescription);
+    const auto live = [](const TControl& c) {
+        return GetPropW(static_cast<HWND>(Win32Window(&c)), L"mordune.live") != nullptr;
+    };
+    form.Top1->SetCaptionLive(TCaptionLive::Off);
+    form.Show();
+    EXPECT_FALSE(live(*form.Top1)) << "quiet before the window was shown";
+    EXPECT_TRUE(live(*form.Top2));
+    form.Top2->SetCaptionLive(TCaptionLive::Off);
+    EXPECT_FALSE(live(*form.Top2)) << "quiet after the window was shown";
+    form.Top1->SetCaptionLive(TCaptionLive::Polite);
+    EXPECT_TRUE(live(*form.Top1));
+}
+
+}  // namespace
