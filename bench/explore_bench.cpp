@@ -13,6 +13,7 @@
 #include "application.h"
 #include "form_explore1.h"
 #include "form_explore2.h"
+#include "form_explore3.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -45,11 +46,18 @@ TExplored Open(int explore) {
         form->Show();
         QApplication::processEvents();
         e = {form, form->TrackBarPoint, form->Image()};
-    } else {
+    } else if (explore == 2) {
         auto* form = new TFormExplore2();
         form->Show();
         QApplication::processEvents();
         e = {form, form->TrackBarUnit, form->Image()};
+    } else {
+        // D's slider: CD and the slope change, and the whole construction
+        // with them.
+        auto* form = new TFormExplore3();
+        form->Show();
+        QApplication::processEvents();
+        e = {form, form->TrackBarD, form->Image()};
     }
     return e;
 }
@@ -76,7 +84,7 @@ void Redraw(const TExplored& e, int i) {
     e.bar->Moved(middle + (i & 1));
 }
 
-TExplored gExplored[3];
+TExplored gExplored[4];
 
 void Explore(benchmark::State& state, int dpr, bool onScreen) {
     const auto explore = static_cast<int>(state.range(0));
@@ -134,10 +142,10 @@ int main(int argc, char** argv) {
     for (const int dpr : {1, 2}) {
         const std::string at = dpr == 2 ? "AtScale2" : "";
         benchmark::RegisterBenchmark(("BM_ExploreRedraw" + at).c_str(), Explore, dpr, false)
-            ->DenseRange(1, 2)
+            ->DenseRange(1, 3)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_ExploreRedrawOnScreen" + at).c_str(), Explore, dpr, true)
-            ->DenseRange(1, 2)
+            ->DenseRange(1, 3)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

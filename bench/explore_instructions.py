@@ -40,7 +40,7 @@ def main():
     args = parser.parse_args()
     print("device pixel ratio %d, %d redraws" % (args.dpr, args.redraws))
     with tempfile.TemporaryDirectory() as workdir:
-        for explore in (1, 2):
+        for explore in (1, 2, 3):
             base = count(args.bench, explore, args.dpr, 0, workdir)
             total = count(args.bench, explore, args.dpr, args.redraws, workdir)
             print("exploration %d: %8.2f M instructions a redraw" % (explore, (total - base) / args.redraws / 1e6))

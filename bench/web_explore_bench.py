@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import lesson_page  # noqa: E402  (the page's server and browser)
 
 MOVES = 200
-SLIDERS = {"1": "TrackBarPoint", "2": "TrackBarUnit"}
+SLIDERS = {"1": "TrackBarPoint", "2": "TrackBarUnit", "3": "TrackBarD"}
 
 MOVE_TIMES = """
     const el = document.querySelector('[data-name=' + arguments[0] + ']');

@@ -47,12 +47,17 @@ void TFormExplore3::FormCreate(TObject*) {
     PanelToi->SetCaption(Translate(texts::kExplore3));
     TrackBarD->SetAccessibleName(Translate(texts::kExplore3SliderD));
     TrackBarC->SetAccessibleName(Translate(texts::kExplore3SliderC));
+    // The numbers follow every step of the sliders: the figure says them
+    // once the learner pauses (explore_announcement.h).
+    PanelHint->SetCaptionLive(TCaptionLive::Off);
 }
 
 void TFormExplore3::FormResize(TObject*) {
     if (FImage) return;
     FImage = new TMyImage(PanelImage, kExtent);
     FImage->SetFitExtent(kExtent);
+    // A finger on D or C drags it, as the mouse does.
+    FImage->SetTouchDrag(TTouchDrag::Picture);
     FImage->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int32_t x, int32_t y) {
         ImageMouseDown(s, b, sh, x, y);
     };
@@ -142,12 +147,9 @@ void TFormExplore3::Redraw() {
     PanelHint->SetCaption(FillIn(Translate(texts::kExplore3Numbers), {FormatValue(bc), FormatValue(cd),
                                                                        FormatValue(slope), FormatValue(bp),
                                                                        FormatValue(area)}));
-    TrackBarD->SetAccessibleDescription(FillIn(Translate(texts::kExplore3WhereD), {FormatValue(cd)}));
-    TrackBarC->SetAccessibleDescription(FillIn(Translate(texts::kExplore3WhereC), {FormatValue(bc)}));
-    const TFigureText text = DescribeFigureFacts(Translate(texts::kExplore3), "", FFacts);
-    FImage->SetAccessibleName(text.title);
-    FImage->SetAccessibleDescription(text.description);
-    FImage->SetDataTable(text.table);
+    TrackBarD->SetValueText(FillIn(Translate(texts::kExplore3WhereD), {FormatValue(cd)}));
+    TrackBarC->SetValueText(FillIn(Translate(texts::kExplore3WhereC), {FormatValue(bc)}));
+    FAnnouncement.Drawn(*FImage, DescribeFigureFacts(Translate(texts::kExplore3), PanelHint->Caption(), FFacts));
 }
 
 TPoint TFormExplore3::PixelOf(TRealPoint p) const {
@@ -165,10 +167,12 @@ int32_t TFormExplore3::PositionAt(const TTrackBar& bar, double length) {
 void TFormExplore3::ImageMouseDown(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
     if (Button != mbLeft) return;
     // The nearer of D and C within reach takes the press.
-    int32_t nearest = kGrabDistance + 1;
+    int64_t nearest = kGrabDistance + 1;
     for (const auto& [point, dragged] : {std::pair{FD, TDragged::PointD}, std::pair{FC, TDragged::PointC}}) {
         const TPoint at = PixelOf(point);
-        const int32_t distance = std::max(std::abs(X - at.X), std::abs(Y - at.Y));
+        // In 64 bits: a press at the ends of the Integer range is far from
+        // the point, not an overflow.
+        const int64_t distance = std::max(std::abs(int64_t{X} - at.X), std::abs(int64_t{Y} - at.Y));
         if (distance < nearest) {
             nearest = distance;
             FDragged = dragged;
@@ -176,11 +180,22 @@ void TFormExplore3::ImageMouseDown(TObject*, TMouseButton Button, TShiftState, i
     }
 }
 
-void TFormExplore3::ImageMouseMove(TObject*, TShiftState, int32_t X, int32_t Y) {
+void TFormExplore3::ImageMouseMove(TObject*, TShiftState Shift, int32_t X, int32_t Y) {
     if (FDragged == TDragged::None) return;
+    // A move without the button held ends a drag whose release never came
+    // (the button let go where the window did not hear it).
+    if (!Shift.Contains(ssLeft)) {
+        FDragged = TDragged::None;
+        return;
+    }
     // D follows the pointer's row up and down, C its column left and right.
+    // A pointer far outside the figure puts the point at its end as one
+    // just beyond the figure does, so the pointer is taken no farther away
+    // than that, where its place is a number the canvas holds.
+    const int32_t x0 = std::clamp<int32_t>(X, -kExtent.X, 2 * kExtent.X);
+    const int32_t y0 = std::clamp<int32_t>(Y, -kExtent.Y, 2 * kExtent.Y);
     double x = 0, y = 0;
-    FImage->ScreenToWorld(X, Y, x, y);
+    FImage->ScreenToWorld(x0, y0, x, y);
     if (FDragged == TDragged::PointD) TrackBarD->SetPosition(PositionAt(*TrackBarD, y - kB.Y));
     else TrackBarC->SetPosition(PositionAt(*TrackBarC, x - kB.X));
 }

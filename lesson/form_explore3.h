@@ -9,6 +9,7 @@
 // shows BC, CD, the slope of BD and BP, which are equal, and the area.
 
 #include "button.h"
+#include "explore_announcement.h"
 #include "figure_facts.h"
 #include "figure_styles.h"
 #include "form.h"
@@ -52,6 +53,7 @@ public:
     TRealPoint D() const { return FD; }
     const TFigure3Points& Points() const { return FPoints; }
     const TFigureFacts& Facts() const { return FFacts; }
+    const TExploreAnnouncement& Announcement() const { return FAnnouncement; }
     TDragged Dragged() const { return FDragged; }
     // Whether the figure takes the form where BC is shorter than one unit.
     bool Prolonged() const { return FProlonged; }
@@ -80,6 +82,7 @@ private:
     TRealPoint FA, FB, FC, FD;
     TFigure3Points FPoints;
     TFigureFacts FFacts;
+    TExploreAnnouncement FAnnouncement;
     bool FProlonged = false;
     TDragged FDragged = TDragged::None;
 };

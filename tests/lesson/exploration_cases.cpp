@@ -7,6 +7,7 @@
 #include "figure_facts.h"
 #include "form_explore1.h"
 #include "form_explore2.h"
+#include "form_explore3.h"
 #include "translation.h"
 
 #include <QApplication>
@@ -55,6 +56,33 @@ std::string Explore2HintAt(int32_t position) {
            Translate(larger);
 }
 
+// The third exploration's B stays at (2, 2) with a unit of 2 world
+// lengths; BC and CD are the bars' positions in tenths of the unit. BD
+// rises CD / BC units over the unit AG, which is BP, and BCQP is BC by BP.
+std::string Explore3HintAt(TForm& form) {
+    const auto& e = As<TFormExplore3>(form);
+    const double bc = e.TrackBarC->Position() / 10.0, cd = e.TrackBarD->Position() / 10.0;
+    const double slope = (2 * cd) / (2 * bc), bp = slope;
+    return FillIn(Translate(texts::kExplore3Numbers), {FormatValue(bc), FormatValue(cd), FormatValue(slope),
+                                                       FormatValue(bp), FormatValue(bc * bp)});
+}
+
+std::string Explore3OffPath(TForm& form) {
+    const auto& e = As<TFormExplore3>(form);
+    const double bc = e.TrackBarC->Position() / 10.0, cd = e.TrackBarD->Position() / 10.0;
+    const TRealPoint B = e.B(), C = e.C(), D = e.D();
+    const TFigure3Points& p = e.Points();
+    std::ostringstream out;
+    if (!(bc > 0 && cd > 0)) out << "BC " << bc << " or CD " << cd << " is not positive; ";
+    if (std::abs(B.X - 2) > 1e-9 || std::abs(B.Y - 2) > 1e-9) out << "B moved; ";
+    if (std::abs(C.Y - B.Y) > 1e-9 || std::abs(C.X - B.X - 2 * bc) > 1e-9) out << "C is off its line; ";
+    if (std::abs(D.X - C.X) > 1e-9 || std::abs(D.Y - C.Y - 2 * cd) > 1e-9) out << "D is off its line; ";
+    if (std::abs(p.P.X - B.X) > 1e-9 || std::abs(p.Q.X - C.X) > 1e-9 || std::abs(p.P.Y - p.Q.Y) > 1e-9)
+        out << "PQ is not across BC's sides; ";
+    if (std::abs((p.P.Y - B.Y) / 2 - cd / bc) > 1e-9) out << "BP is not the slope of BD; ";
+    return out.str();
+}
+
 std::string Explore2OffPath(TForm& form) {
     const double k = As<TFormExplore2>(form).SystemUnit();
     return k >= 0.25 && k <= 8 ? "" : "the unit " + std::to_string(k) + " is beyond a quarter to eight";
@@ -73,13 +101,34 @@ const std::vector<TExplorationCase>& ExplorationCases() {
              const auto& e = As<TFormExplore1>(f);
              return std::vector<TPoint>{e.PixelOfI(0), e.PixelOfI(1)};
          },
-         Explore1HintAt, Explore1OffPath},
+         [](TForm& f) { return Explore1HintAt(As<TFormExplore1>(f).TrackBarPoint->Position()); }, Explore1OffPath},
         {"UnitOfTheSystem", [] { return static_cast<TForm*>(new TFormExplore2()); },
          [](TForm& f) { return As<TFormExplore2>(f).TrackBarUnit; },
          [](TForm& f) { return As<TFormExplore2>(f).Image(); },
          [](TForm& f) { return As<TFormExplore2>(f).PanelHint; },
          [](TForm& f) -> const TExploreAnnouncement& { return As<TFormExplore2>(f).Announcement(); },
-         [](TForm&) { return std::vector<TPoint>{}; }, Explore2HintAt, Explore2OffPath},
+         [](TForm&) { return std::vector<TPoint>{}; },
+         [](TForm& f) { return Explore2HintAt(As<TFormExplore2>(f).TrackBarUnit->Position()); }, Explore2OffPath},
+        {"PointDUpAndDown", [] { return static_cast<TForm*>(new TFormExplore3()); },
+         [](TForm& f) { return As<TFormExplore3>(f).TrackBarD; },
+         [](TForm& f) { return As<TFormExplore3>(f).Image(); },
+         [](TForm& f) { return As<TFormExplore3>(f).PanelHint; },
+         [](TForm& f) -> const TExploreAnnouncement& { return As<TFormExplore3>(f).Announcement(); },
+         [](TForm& f) {
+             const auto& e = As<TFormExplore3>(f);
+             return std::vector<TPoint>{e.PixelOf(e.D())};
+         },
+         Explore3HintAt, Explore3OffPath},
+        {"PointCLeftAndRight", [] { return static_cast<TForm*>(new TFormExplore3()); },
+         [](TForm& f) { return As<TFormExplore3>(f).TrackBarC; },
+         [](TForm& f) { return As<TFormExplore3>(f).Image(); },
+         [](TForm& f) { return As<TFormExplore3>(f).PanelHint; },
+         [](TForm& f) -> const TExploreAnnouncement& { return As<TFormExplore3>(f).Announcement(); },
+         [](TForm& f) {
+             const auto& e = As<TFormExplore3>(f);
+             return std::vector<TPoint>{e.PixelOf(e.C())};
+         },
+         Explore3HintAt, Explore3OffPath},
     };
     return cases;
 }
@@ -126,7 +175,7 @@ void ExplorationTest::ExpectIntact(const std::string& where) {
     ASSERT_GE(bar.Position(), bar.Min()) << where;
     ASSERT_LE(bar.Position(), bar.Max()) << where;
     ASSERT_EQ(GetParam().offPath(*form), "") << where;
-    ASSERT_EQ(Hint().Caption(), GetParam().hintAt(bar.Position())) << where;
+    ASSERT_EQ(Hint().Caption(), GetParam().hintAt(*form)) << where;
     for (const std::string& text : {Hint().Caption(), bar.ValueText(), Announcement().Text().description})
         ASSERT_TRUE(NoBrokenNumber(text)) << where << ": " << text;
 }

@@ -28,9 +28,9 @@ struct TExplorationCase {
     // Where a press takes hold of the moved quantity on the figure, in
     // canvas pixels; none where only the bar moves it.
     std::function<std::vector<TPoint>(TForm&)> grips;
-    // The hint panel's caption at a position of the bar, from the figure's
-    // own arithmetic.
-    std::function<std::string(int32_t position)> hintAt;
+    // The hint panel's caption where the form's bars stand, from the
+    // figure's own arithmetic.
+    std::function<std::string(TForm&)> hintAt;
     // What is wrong with the figure's points; empty where they are on their
     // paths.
     std::function<std::string(TForm&)> offPath;

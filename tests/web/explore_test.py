@@ -3,7 +3,7 @@
 reads and hears of them, and fingers and a mouse that go astray.
 
 The test page (mordune-probe.html, which reads the model to the test) is
-opened with ?explore=1 and ?explore=2 at 1600 x 1000:
+opened with ?explore=1, 2 and 3 (each of its sliders) at 1600 x 1000:
 
 - The slider, in the page's accessibility tree (DevTools' Accessibility
   domain): its role is slider and its name says what it moves; its value in
@@ -36,7 +36,7 @@ from selenium.webdriver.common.keys import Keys
 
 # Each exploration: its address, its slider's name, and its slider's
 # position from the lesson's form description.
-EXPLORATIONS = [("1", "TrackBarPoint", 20), ("2", "TrackBarUnit", 4)]
+EXPLORATIONS = [("1", "TrackBarPoint", 20), ("2", "TrackBarUnit", 4), ("3", "TrackBarD", 20), ("3", "TrackBarC", 15)]
 
 # A unit of the first exploration's figure in the picture's pixels, which
 # moves I by ten positions of the slider.
