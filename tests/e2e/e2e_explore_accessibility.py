@@ -2,12 +2,12 @@
 """End-to-end test of what a screen reader hears of the explorations.
 
 As e2e_accessibility.py does for the lesson: a private Xvfb and D-Bus
-session bus, the program (mordune --explore 1, then --explore 2) with its
-AT-SPI bridge on, and pyatspi in child processes. For each exploration:
+session bus, the program (mordune --explore 1, 2, then 3) with its AT-SPI
+bridge on, and pyatspi in child processes. For each exploration:
 
-- the tree holds a slider named by what it moves and described by its
-  position in words, and the figure as an image named by the question;
-- Tab reaches the slider; five Right keys in a row, a tenth of a second
+- the tree holds its sliders, each named by what it moves and described by
+  its position in words, and the figure as an image named by the question;
+- Tab reaches a slider; five Right keys in a row, a tenth of a second
   apart, are heard as five new descriptions of the slider, and as one new
   description of the figure, which comes once the keys have stopped;
 - the figure's new description holds every number the hint label shows.
@@ -33,6 +33,9 @@ DESCRIPTION_CHANGED = "object:property-change:accessible-description"
 # How long the listener hears, from the first key.
 LISTEN = 5.0
 KEYS = 5
+# The texts that name each exploration's sliders. The first that Tab
+# reaches takes the keys; each starts at least KEYS steps short of its end.
+SLIDERS = {"1": ["kExplore1Slider"], "2": ["kExplore2Slider"], "3": ["kExplore3SliderD", "kExplore3SliderC"]}
 KEY_DELAY_MS = 100
 # A number as the texts write it, in either set of digits.
 NUMBER = re.compile(r"[0-9０-９][0-9０-９.．,，]*")
@@ -87,11 +90,12 @@ def focused(tree):
 
 def check(session, explore, texts, failures):
     tree = a11y.read_tree(session)
-    question, slider_name = texts["kExplore%s" % explore], texts["kExplore%sSlider" % explore]
+    question = texts["kExplore%s" % explore]
+    slider_names = sorted(texts[name] for name in SLIDERS[explore])
     sliders, images = a11y.of_role(tree, "slider"), a11y.of_role(tree, "image")
-    if [n["name"] for n in sliders] != [slider_name] or not sliders[0]["description"]:
-        failures.append("--explore %s: sliders %s, expected one named %r and described" %
-                        (explore, [(n["name"], n["description"]) for n in sliders], slider_name))
+    if sorted(n["name"] for n in sliders) != slider_names or not all(n["description"] for n in sliders):
+        failures.append("--explore %s: sliders %s, expected %r, each described" %
+                        (explore, [(n["name"], n["description"]) for n in sliders], slider_names))
         return
     if [n["name"] for n in images] != [question]:
         failures.append("--explore %s: images %s, expected one named %r" %
@@ -159,7 +163,7 @@ def main():
     texts = a11y.lesson_texts(sys.argv[3])
     failures = []
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    for explore in ("1", "2"):
+    for explore in sorted(SLIDERS):
         folder = os.path.join(outdir, "explore-%s" % explore)
         os.makedirs(folder, exist_ok=True)
         session = ExploreSession(program, folder, explore)
