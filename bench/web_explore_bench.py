@@ -2,7 +2,7 @@
 """One redraw of each exploration in the browser, at device pixel ratios 1
 and 2.
 
-Opens the web build's page with ?explore=1 and ?explore=2 in headless
+Opens the web build's page with ?explore=1, 2 and 3 in headless
 Chromium at a 1600 x 1000 viewport and moves the slider a position on and
 back, as the pointer moves it (the range input's input event), timing each
 move from the event until the program has drawn the figure again, written
