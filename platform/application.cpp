@@ -15,7 +15,7 @@ TApplication* Application() { return gApplication; }
 TApplication::TApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {
     gApplication = this;
     SetErrorBox([this](const std::string& message) { ShowError(message); });
-    WatchForms(this);
+    WatchForms({[this](TForm& form) { FormClosed(form); }, [this](TForm& form) { FormDestroyed(form); }});
 }
 
 TApplication::~TApplication() {
@@ -24,7 +24,7 @@ TApplication::~TApplication() {
     if (gApplication == this) {
         gApplication = nullptr;
         SetErrorBox(nullptr);
-        WatchForms(nullptr);
+        WatchForms({});
     }
 }
 

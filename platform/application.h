@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class TApplication : private TFormWatcher {
+class TApplication {
 public:
     TApplication(int& argc, char** argv);
     ~TApplication();
@@ -49,8 +49,8 @@ public:
 
 private:
     void AddForm(TForm* form);
-    void FormClosed(TForm& form) override;
-    void FormDestroyed(TForm& form) override;
+    void FormClosed(TForm& form);
+    void FormDestroyed(TForm& form);
 
     int& argc_;
     char** argv_;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 TForm::TForm() : TForm(Backend().CreateFormPeer(*this).release()) {}
 
@@ -17,19 +18,19 @@ TForm::TForm(TFormPeer* window) : TWinControl(nullptr, std::unique_ptr<TControlP
 }
 
 namespace {
-TFormWatcher* gWatcher = nullptr;
+TFormWatch gWatch;
 }  // namespace
 
-void WatchForms(TFormWatcher* watcher) { gWatcher = watcher; }
+void WatchForms(TFormWatch watch) { gWatch = std::move(watch); }
 
 TForm::~TForm() {
     UnfollowTheme(*this);
-    if (gWatcher) gWatcher->FormDestroyed(*this);
+    if (gWatch.destroyed) gWatch.destroyed(*this);
 }
 
 void TForm::WindowClosed() {
     shown_ = false;
-    if (gWatcher) gWatcher->FormClosed(*this);
+    if (gWatch.closed) gWatch.closed(*this);
 }
 
 void TForm::SetCaption(const std::string& caption) {

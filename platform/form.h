@@ -23,18 +23,14 @@ enum TLayoutPolicy { lpDesigned, lpCompact };
 
 class TForm;
 
-// Told when a form's window has closed and when a form ends: the
+// Who is told when a form's window has closed and when a form ends: the
 // application, which ends the program when its main form's window closes.
-class TFormWatcher {
-public:
-    virtual void FormClosed(TForm& form) = 0;
-    virtual void FormDestroyed(TForm& form) = 0;
-
-protected:
-    ~TFormWatcher() = default;
+struct TFormWatch {
+    std::function<void(TForm&)> closed;
+    std::function<void(TForm&)> destroyed;
 };
-// Sets the one watcher of every form, or none.
-void WatchForms(TFormWatcher* watcher);
+// Sets the one watch over every form; an empty one for none.
+void WatchForms(TFormWatch watch);
 
 class TForm : public TWinControl, public TThemeFollower {
 public:
