@@ -22,10 +22,10 @@
 
 namespace {
 
-// The question panel's face, as the lesson's.
-TFont Mincho(int32_t pixels) {
+// A caption's font in `face`, in black.
+TFont CaptionFont(const char* face, int32_t pixels) {
     TFont font;
-    font.Name = "ＭＳ Ｐ明朝";
+    font.Name = face;
     font.Pixels = pixels;
     font.Color = clBlack;
     return font;
@@ -77,18 +77,36 @@ bool ShowsWhole(const TPainted& shown, const TPainted& whole, const RECT& room) 
 struct TCaptionScaleCase {
     const char* name;
     UINT dpi;
+    const char* face;
     const char* caption;
 };
 
+// The question panel's face, as the forms name it and as the languages that
+// set their own faces find it.
+const char* const kMincho = "ＭＳ Ｐ明朝";
 const char* const kSpanish =
     "Problema: ¿Dónde deben estar P y Q para que el valor del área del rectángulo BCQP sea igual al valor de la "
     "longitud del segmento CD?";
 const char* const kJapanese = "問題：\u3000線分CDの長さの値と長方形BCQPの面積の値が等しいようなP,Qはどこでしょうか？";
+const char* const kVietnamese =
+    "Bài toán: P, Q phải nằm ở đâu để số đo độ dài đoạn thẳng CD bằng số đo diện tích hình chữ nhật BCQP?";
+const char* const kChinese = "问题：要使线段CD长度的数值和长方形BCQP面积的数值相等，点P、Q应在哪里？";
 
 const TCaptionScaleCase kCases[] = {
-    {"words at 125 %", 120, kSpanish},  {"words at 150 %", 144, kSpanish},  {"words at 200 %", 192, kSpanish},
-    {"words at 300 %", 288, kSpanish},  {"kana at 125 %", 120, kJapanese}, {"kana at 150 %", 144, kJapanese},
-    {"kana at 200 %", 192, kJapanese}, {"kana at 300 %", 288, kJapanese},
+    {"words at 100 %", 96, kMincho, kSpanish},
+    {"words at 125 %", 120, kMincho, kSpanish},
+    {"words at 150 %", 144, kMincho, kSpanish},
+    {"words at 200 %", 192, kMincho, kSpanish},
+    {"words at 300 %", 288, kMincho, kSpanish},
+    {"kana at 100 %", 96, kMincho, kJapanese},
+    {"kana at 125 %", 120, kMincho, kJapanese},
+    {"kana at 150 %", 144, kMincho, kJapanese},
+    {"kana at 200 %", 192, kMincho, kJapanese},
+    {"kana at 300 %", 288, kMincho, kJapanese},
+    {"letters with two marks at 125 %", 120, "DejaVu Serif", kVietnamese},
+    {"letters with two marks at 150 %", 144, "DejaVu Serif", kVietnamese},
+    {"hanzi at 125 %", 120, "WenQuanYi Micro Hei", kChinese},
+    {"hanzi at 150 %", 144, "WenQuanYi Micro Hei", kChinese},
 };
 
 // The model's own fit of the caption: set smaller in a room one pixel wider
@@ -106,11 +124,11 @@ TEST(Win32CaptionScaleTest, ACaptionSetToFitItsPanelIsDrawnWholeAtEveryScale) {
         TPanel& panel = *form.Top1;
         panel.SetColor(clWhite);
         panel.SetAlignment(taLeftJustify);
-        panel.SetFont(Mincho(24));
+        panel.SetFont(CaptionFont(c.face, 24));
         panel.SetCaption(c.caption);
         const int32_t inset = panel.Width() - panel.ClientRect().Width();
         panel.SetAlign(alNone);
-        panel.SetBounds(0, 0, TextRasterizer().Width(Mincho(kFittedPixels), c.caption) + 1 + inset, 41);
+        panel.SetBounds(0, 0, TextRasterizer().Width(CaptionFont(c.face, kFittedPixels), c.caption) + 1 + inset, 41);
         ProcessMessages();
 
         const TCaptionLayout& layout = panel.CaptionLayout();
@@ -128,7 +146,7 @@ TEST(Win32CaptionScaleTest, ACaptionSetToFitItsPanelIsDrawnWholeAtEveryScale) {
         const int scaled = static_cast<int>(kFittedPixels * scale + 0.5);
         bool whole = false;
         for (int height = scaled; height >= scaled * 9 / 10 && !whole; --height)
-            whole = ShowsWhole(shown, Unclipped(line, Mincho(height), place, shown.width, shown.height), room);
+            whole = ShowsWhole(shown, Unclipped(line, CaptionFont(c.face, height), place, shown.width, shown.height), room);
         EXPECT_TRUE(whole) << "the panel, " << shown.width << " device pixels wide, shows the caption cut";
         MoveToScreenOf(form, 96);
     }
