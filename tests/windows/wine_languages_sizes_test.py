@@ -50,8 +50,8 @@ BUTTON_INK = 160
 
 def language_codes(source_dir):
     """The lesson's language and every language of po/."""
-    return [SOURCE_LANGUAGE] + sorted(os.path.basename(p)[:-3] for p in glob.glob(os.path.join(source_dir, "po",
-                                                                                                 "*.po")))
+    catalogues = glob.glob(os.path.join(source_dir, "po", "*.po"))
+    return [SOURCE_LANGUAGE] + sorted(os.path.basename(p)[:-3] for p in catalogues)
 
 
 def translator(source_dir, code):
@@ -118,7 +118,7 @@ def check_button(img, form, caption, where, failures):
                         (where, caption, inside, ink.width))
 
 
-def play(lesson, size, code, translate, texts, steps, failures):
+def play(lesson, screen, size, code, translate, texts, steps, failures):
     """One pass in the language `code`, every caption checked at every step;
     returns the screenshot of the step whose captions reach furthest."""
     widest, shot = -1, None
@@ -136,7 +136,7 @@ def play(lesson, size, code, translate, texts, steps, failures):
         for caption in (translate("次へ"), translate("終了")):
             check_button(img, form, caption, where, failures)
         if len(failures) > before:
-            img.save(os.path.join(lesson.out_dir, "%s-step%02d-failed.png" % (code, step)))
+            img.save(os.path.join(lesson.out_dir, "%s-%s-step%02d-failed.png" % (screen, code, step)))
         if reach > widest:
             widest, shot = reach, (step, img)
     return shot
@@ -164,7 +164,7 @@ def main():
                 try:
                     translate = translator(source_dir, code)
                     lesson = e2e.Lesson(prefix, exe, window_list, out_dir, japanese=False, args=("--lang", code))
-                    step, img = play(lesson, size, code, translate, texts, steps, failures)
+                    step, img = play(lesson, name, size, code, translate, texts, steps, failures)
                     img.save(os.path.join(out_dir, "%s-%s-step%02d.png" % (name, code, step)))
                 except (WineError, subprocess.SubprocessError, OSError, KeyError) as e:
                     failures.append("%s, %s: %s" % (name, code, e))
