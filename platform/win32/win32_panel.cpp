@@ -1,7 +1,7 @@
 // Panels as windows of their own class, drawn as the model told: the face,
 // the bevel frames inside the edge, and each line of the caption in its
-// place, vertically centred there and aligned across it. The window's text
-// is the caption, which is what assistive technology reads.
+// place, vertically centred there and aligned across it, whole. The window's
+// text is the caption, which is what assistive technology reads.
 
 #include "panel.h"
 #include "win32_fonts.h"
@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +27,32 @@ RECT DrawFrame(HDC dc, RECT r, const TBevelFrame& frame, int width) {
     FillSolid(dc, RECT{r.left, r.bottom - width, r.right, r.bottom}, dark);
     FillSolid(dc, RECT{r.right - width, r.top, r.right, r.bottom}, dark);
     return RECT{r.left + width, r.top + width, r.right - width, r.bottom - width};
+}
+
+// The font the caption's lines are drawn in on the device. GDI sets glyphs
+// on whole device pixels at each height, so a line that the model measured
+// to fit its place in model pixels can take more than its place times the
+// screen's scale (at 125 % a twentieth more). Where it would, the caption is
+// drawn at the largest device height at which every line fits its place, so
+// that no line is cut; at one device pixel per pixel that is the model's own
+// font, in which the model measured it with GDI.
+HFONT DeviceCaptionFont(HDC dc, const TCaptionLayout& caption, const std::vector<std::wstring>& lines,
+                        const std::vector<RECT>& places, double scale) {
+    TFont font = caption.font;
+    int height = std::max(1, static_cast<int>(font.PixelHeight() * scale + 0.5));
+    for (;; --height) {
+        font.Pixels = height;
+        HFONT handle = FontHandle(font, TGlyphs::Smooth);
+        if (height == 1) return handle;
+        SelectObject(dc, handle);
+        bool fits = true;
+        for (size_t i = 0; i < lines.size() && fits; ++i) {
+            SIZE size{};
+            GetTextExtentPoint32W(dc, lines[i].c_str(), static_cast<int>(lines[i].size()), &size);
+            fits = size.cx <= places[i].right - places[i].left;
+        }
+        if (fits) return handle;
+    }
 }
 
 class PanelPeer : public TWin32PeerOf<TPanelPeer> {
@@ -66,15 +94,18 @@ void PanelPeer::Paint(HDC dc, const RECT& client) const {
     }
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
-    SelectObject(dc, FontHandle(caption_.font, TGlyphs::Smooth, DeviceScale()));
+    const size_t count = std::min(caption_.lines.size(), caption_.places.size());
+    std::vector<std::wstring> lines;
+    std::vector<RECT> places;
+    for (size_t i = 0; i < count; ++i) {
+        lines.push_back(Wide(caption_.lines[i]));
+        places.push_back(ToDevice(caption_.places[i]));
+    }
+    SelectObject(dc, DeviceCaptionFont(dc, caption_, lines, places, DeviceScale()));
     SetTextColor(dc, Colour(caption_.font.Color));
     SetBkMode(dc, TRANSPARENT);
-    const size_t count = std::min(caption_.lines.size(), caption_.places.size());
-    for (size_t i = 0; i < count; ++i) {
-        const std::wstring line = Wide(caption_.lines[i]);
-        RECT place = ToDevice(caption_.places[i]);
-        DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &place, flags);
-    }
+    for (size_t i = 0; i < count; ++i)
+        DrawTextW(dc, lines[i].c_str(), static_cast<int>(lines[i].size()), &places[i], flags);
     RestoreDC(dc, saved);
 }
 

@@ -23,16 +23,6 @@
 
 namespace {
 
-// The system moving the form's window to a screen of the given dpi, where
-// it keeps its place.
-void MoveToScreenOf(const TForm& form, UINT dpi) {
-    HWND window = WindowOf(form);
-    RECT r{};
-    GetWindowRect(window, &r);
-    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&r));
-    ProcessMessages();
-}
-
 // The canvas's own size.
 constexpr int32_t kCanvasWidth = 240, kCanvasHeight = 120;
 
@@ -61,36 +51,6 @@ public:
 private:
     UINT dpi_;
 };
-
-// The client area of a window as it paints it, pixels 0x00RRGGBB.
-struct TPainted {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-
-TPainted Paint(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    TPainted p;
-    p.width = client.right;
-    p.height = client.bottom;
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof info.bmiHeader, p.width, -p.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    HDC memory = CreateCompatibleDC(nullptr);
-    void* bits = nullptr;
-    HBITMAP section = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, section);
-    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
-    GdiFlush();
-    const auto* data = static_cast<const uint32_t*>(bits);
-    p.pixels.assign(data, data + static_cast<size_t>(p.width) * p.height);
-    for (uint32_t& v : p.pixels) v &= 0xFFFFFF;
-    SelectObject(memory, old);
-    DeleteObject(section);
-    DeleteDC(memory);
-    return p;
-}
 
 uint32_t Rgb(TColor c) { return ColorToPixel(c) & 0xFFFFFF; }
 
