@@ -366,11 +366,30 @@ mergeInto(LibraryManager.library, {
         if (text) el.setAttribute('aria-valuetext', text);
         else el.removeAttribute('aria-valuetext');
       };
-      // Upright, its least position at the bottom or at the top.
+      // Whether this engine stands a range input upright in a vertical
+      // writing mode, tried once on an input of its own.
+      var uprightByWritingMode = function () {
+        if (peerKinds.uprightByWritingMode === undefined) {
+          var probe = document.createElement('input');
+          probe.type = 'range';
+          probe.style.cssText = 'position: absolute; visibility: hidden; writing-mode: vertical-lr';
+          document.body.appendChild(probe);
+          peerKinds.uprightByWritingMode = probe.offsetHeight > probe.offsetWidth;
+          probe.remove();
+        }
+        return peerKinds.uprightByWritingMode;
+      };
+      // Upright, its least position at the bottom or at the top. A range
+      // input stands upright in a vertical writing mode; an engine whose
+      // inputs keep lying across in one (WebKitGTK) has the older upright
+      // look instead, which runs from the bottom up.
       peer.setOrientation = function (orientation, upwards) {
+        var upright = orientation === 'vertical', written = upright && uprightByWritingMode();
         el.setAttribute('aria-orientation', orientation);
-        el.style.writingMode = orientation === 'vertical' ? 'vertical-lr' : '';
-        el.style.direction = orientation === 'vertical' && upwards ? 'rtl' : '';
+        el.style.writingMode = written ? 'vertical-lr' : '';
+        el.style.direction = written && upwards ? 'rtl' : '';
+        el.style.webkitAppearance = upright && !written ? 'slider-vertical' : '';
+        el.style.transform = upright && !written && !upwards ? 'scaleY(-1)' : '';
       };
       return peer;
     }

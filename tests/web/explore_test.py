@@ -29,7 +29,7 @@ import sys
 import tempfile
 import time
 
-from lesson_page import SPOKEN, browser, report, serve, wait_for_scene
+from lesson_page import SPOKEN, browser, report, serve, upright_fill_faults, wait_for_scene
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -255,6 +255,9 @@ def main():
             for explore, name, start in EXPLORATIONS:
                 driver.get("http://127.0.0.1:%d/mordune-probe.html?explore=%s" % (server.server_address[1], explore))
                 wait_for_scene(driver)
+                if name == "TrackBarD":
+                    # Upright, its Max at the top: CD at 2 of 0.2 to 2.5.
+                    failures += upright_fill_faults(driver, name, (2 - 0.2) / (2.5 - 0.2))
                 check_slider(driver, explore, name, start, failures)
                 check_heard(driver, explore, name, failures)
                 if explore == "1":

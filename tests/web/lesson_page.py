@@ -122,3 +122,34 @@ def report(name, failures):
         print("FAILED:", failure)
     print("%s:" % name, "FAILED" if failures else "ok")
     return 1 if failures else 0
+
+
+def upright_fill_faults(driver, name, filled):
+    """What is wrong with how an upright slider shows its position: from the
+    bottom up to the share `filled` of its height, every row of the
+    slider's element holds some of the browser's accent colour (a strongly
+    coloured pixel), and the top tenth none, as a slider whose Max is at the
+    top shows a position that far up. Empty where it holds."""
+    el = driver.find_element(By.CSS_SELECTOR, "[data-name=%s]" % name)
+    r = driver.execute_script("return arguments[0].getBoundingClientRect().toJSON()", el)
+    ratio = driver.execute_script("return window.devicePixelRatio") or 1
+    shot = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert("RGB")
+    box = [int(round(v * ratio)) for v in (r["left"], r["top"], r["right"], r["bottom"])]
+    slider = shot.crop(box)
+    width, height = slider.size
+    if height < 4 * width:
+        return ["%s is %d x %d pixels, not upright" % (name, width, height)]
+    pixels = slider.load()
+
+    def coloured(y):
+        return any(max(pixels[x, y]) - min(pixels[x, y]) > 80 for x in range(width))
+    # Clear of the thumb and the track's rounded ends.
+    low = [y for y in range(int(height * (1 - filled * 0.8)), int(height * 0.97))]
+    high = [y for y in range(int(height * 0.03), int(height * 0.1))]
+    faults = []
+    bare = sum(1 for y in low if not coloured(y))
+    if bare > len(low) // 20:
+        faults.append("%s: %d of the %d rows below its position show no fill" % (name, bare, len(low)))
+    if any(coloured(y) for y in high):
+        faults.append("%s: its top tenth is filled, as if its Max were at the bottom" % name)
+    return faults

@@ -11,7 +11,9 @@ picture passes the checks every browser's picture passes
 (picture_checks.py): painted for the screen's pixels and shown one to one,
 in the lesson's exact colours, and equal to the Linux program's picture of
 the step at the same scale, labels included. Screenshots of steps 6 and 10
-are kept in OUT_DIR.
+are kept in OUT_DIR. Then, at scale 1, the explorations as an iPad meets
+them: a drag of the first one's I moves it, and the third one's upright
+slider stands upright with its Max at the top.
 
 Usage: webkit_test.py TEST_PAGE_DIR DESKTOP_PROGRAM LESSON_TEXTS_H OUT_DIR
 """
@@ -26,10 +28,11 @@ import tempfile
 import time
 import urllib.request
 
-from lesson_page import STEP_TEXTS, lesson_texts, panel_texts, report, serve, wait_for_scene
+from lesson_page import STEP_TEXTS, lesson_texts, panel_texts, report, serve, upright_fill_faults, wait_for_scene
 from picture_checks import Desktop, label_boxes, picture_faults, steady
 from PIL import Image
 from selenium import webdriver
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.webkitgtk.options import Options
 
@@ -114,6 +117,29 @@ def play(driver, url, scale, texts, desktop, out_dir, failures):
             failures.append("%s: %s" % (where, fault))
 
 
+def explore(driver, base, failures):
+    """The explorations in WebKit, as on an iPad: a drag of the first one's
+    I by one unit moves its slider ten positions, and the third one's D
+    slider stands upright with its Max at the top (CD at 2 of 0.2 to 2.5)."""
+    driver.get(base + "?explore=1&lang=ja")
+    wait_for_scene(driver)
+    time.sleep(0.5)
+    slider = "return Number(document.querySelector('[data-name=TrackBarPoint]').value)"
+    image = driver.find_element(By.CSS_SELECTOR, "[data-kind=image]")
+    r = image.rect
+    # I of the first copy at position 20: x = 0, at picture pixel (150, 202).
+    ActionChains(driver).move_to_element_with_offset(image, 150 - r["width"] // 2, 202 - r["height"] // 2) \
+        .click_and_hold().move_by_offset(40, 0).release().perform()
+    time.sleep(0.5)
+    if driver.execute_script(slider) != 30:
+        failures.append("WebKit: a drag of I one unit right left the slider at %r, not 30"
+                        % driver.execute_script(slider))
+    driver.get(base + "?explore=3&lang=ja")
+    wait_for_scene(driver)
+    time.sleep(0.5)
+    failures += ["WebKit: " + f for f in upright_fill_faults(driver, "TrackBarD", (2 - 0.2) / (2.5 - 0.2))]
+
+
 def main():
     if len(sys.argv) != 5:
         print(__doc__)
@@ -136,6 +162,8 @@ def main():
                     driver = open_browser(address)
                     try:
                         play(driver, url, scale, texts, desktop, out_dir, failures)
+                        if scale == 1:
+                            explore(driver, url.split("?")[0], failures)
                     finally:
                         driver.quit()
                 finally:
