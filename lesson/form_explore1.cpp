@@ -125,6 +125,8 @@ int32_t TFormExplore1::PositionAt(double x) const {
 
 void TFormExplore1::ImageMouseDown(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
     if (Button != mbLeft) return;
+    // A press away from I drags nothing, whatever a lost release left.
+    FDragged = -1;
     for (int32_t copy = 0; copy < 2; ++copy) {
         const TPoint i = PixelOfI(copy);
         // In 64 bits: a press at the ends of the Integer range is far from I,

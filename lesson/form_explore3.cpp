@@ -166,6 +166,8 @@ int32_t TFormExplore3::PositionAt(const TTrackBar& bar, double length) {
 
 void TFormExplore3::ImageMouseDown(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
     if (Button != mbLeft) return;
+    // A press away from D and C drags nothing, whatever a lost release left.
+    FDragged = TDragged::None;
     // The nearer of D and C within reach takes the press.
     int64_t nearest = kGrabDistance + 1;
     for (const auto& [point, dragged] : {std::pair{FD, TDragged::PointD}, std::pair{FC, TDragged::PointC}}) {

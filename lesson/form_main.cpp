@@ -31,6 +31,11 @@ TFormMain::TFormMain() {
     TFormLoader::Load(*this, kFormMainDescription);
 }
 
+// The lesson's one form is no longer there to be shown.
+TFormMain::~TFormMain() {
+    if (FormMain == this) FormMain = nullptr;
+}
+
 void TFormMain::FormCreate(TObject*) { SetWindowState(wsMaximized); }
 
 void TFormMain::ButtonCloseClick(TObject*) { Close(); }

@@ -18,6 +18,7 @@ class TFormMain : public TForm {
 
 public:
     TFormMain();
+    ~TFormMain() override;
 
     // Controls of the form description, in its declaration order.
     TPanel* PanelImage = nullptr;

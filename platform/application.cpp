@@ -19,8 +19,12 @@ TApplication::TApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {
 }
 
 TApplication::~TApplication() {
-    // The newest first; each one's end takes it off the list.
-    while (!forms_.empty()) delete forms_.back();
+    // The newest first.
+    while (!forms_.empty()) {
+        TForm* form = forms_.back();
+        forms_.pop_back();
+        delete form;
+    }
     if (gApplication == this) {
         gApplication = nullptr;
         SetErrorBox(nullptr);

@@ -30,6 +30,7 @@ TForm::~TForm() {
 
 void TForm::WindowClosed() {
     shown_ = false;
+    closed_ = true;
     if (gWatch.closed) gWatch.closed(*this);
 }
 
@@ -107,6 +108,7 @@ TRect NormalGeometry(const TForm& form) {
 }  // namespace
 
 void TForm::Show() {
+    if (closed_) return;
     shown_ = true;
     if (windowState_ == wsMaximized) Window().ShowMaximized();
     else Window().ShowNormal(NormalGeometry(*this));

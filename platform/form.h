@@ -153,6 +153,7 @@ private:
     int32_t designWidth_ = 0, designHeight_ = 0;
     int32_t minWidth_ = 0, minHeight_ = 0;
     bool shown_ = false;
+    bool closed_ = false;  // for good: a closed window is not shown again
     bool placed_ = false;
     TCompactLayout compact_;
     bool arrangePending_ = false;

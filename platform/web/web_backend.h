@@ -32,8 +32,9 @@ public:
     std::optional<TContrast> AskedContrast() const;
     // The step the page's address asks for (?step=), as written.
     std::string AskedStep() const;
-    // The problem whose exploration the address asks for (?explore=1, 2 or 3);
-    // none for any other value.
+    // The problem whose exploration the address asks for (?explore=N, N a
+    // whole number from 1); none for any other value. Whether the problem
+    // has one is the program's to say.
     std::optional<int> AskedExploration() const;
     // The page's last screen offers each problem's exploration by its name
     // (in the source language; the first names problem 1's), which opens it

@@ -64,6 +64,9 @@ public:
         std::erase(gShown, this);
         web_set_visible(Id(), 0);
         web_set_parent(Id(), 0);
+        // The window shown before it, if it is still open, is the page's
+        // again.
+        if (TWebFormPeer* back = PageWindow(); back && back->Placed()) back->FillViewport();
         form_.WindowClosed();
     }
     void SetMinimumSize(int32_t, int32_t) override {}

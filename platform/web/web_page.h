@@ -102,7 +102,7 @@ int web_asked_contrast();
 void web_asked_step(char* out, int size);
 // The page's address follows the step shown.
 void web_show_step(const char* step);
-// The problem whose exploration the address asks for (?explore=1, 2 or 3), or 0.
+// The problem whose exploration the address asks for (?explore=N, N from 1), or 0.
 int web_asked_exploration();
 // The theme the page is shown in: whether it is a high-contrast one, and
 // then its window's, buttons' and text's colours as CSS writes them.

@@ -292,7 +292,7 @@ mergeInto(LibraryManager.library, {
   },
   web_asked_exploration: function () {
     var asked = new URLSearchParams(location.search).get('explore');
-    return asked === '1' ? 1 : asked === '2' ? 2 : asked === '3' ? 3 : 0;
+    return /^[1-9][0-9]{0,2}$/.test(asked || '') ? Number(asked) : 0;
   },
   web_asked_contrast: function () {
     var asked = new URLSearchParams(location.search).get('contrast');

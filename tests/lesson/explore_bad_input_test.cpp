@@ -68,6 +68,23 @@ TEST_P(ExploreBadInputTest, AMoveWithoutTheButtonEndsADragWhoseReleaseNeverCame)
     }
 }
 
+// A tap away from the point, with no hover between the lost release and
+// it (a finger's), takes nothing: the drag before it is over.
+TEST_P(ExploreBadInputTest, APressAwayFromThePointAfterALostReleaseDragsNothing) {
+    for (const TPoint grip : GetParam().grips(*form)) {
+        Mouse(QEvent::MouseButtonPress, grip.X, grip.Y, Qt::LeftButton, Qt::LeftButton);
+        Mouse(QEvent::MouseMove, grip.X + 40, grip.Y, Qt::NoButton, Qt::LeftButton);
+        // Far from every point of the figure: its top left corner.
+        Mouse(QEvent::MouseButtonPress, 2, 2, Qt::LeftButton, Qt::LeftButton);
+        const int32_t pressed = Bar().Position();
+        Mouse(QEvent::MouseMove, grip.X - 80, grip.Y - 60, Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(Bar().Position(), pressed) << "a press away from the point took the lost drag on";
+        Mouse(QEvent::MouseButtonRelease, grip.X - 80, grip.Y - 60, Qt::LeftButton, Qt::NoButton);
+        ASSERT_NO_FATAL_FAILURE(ExpectIntact("a press after a lost release"));
+        Bar().Moved((Bar().Min() + Bar().Max()) / 2);
+    }
+}
+
 TEST_P(ExploreBadInputTest, MovesFasterAndFartherThanAHandKeepTheQuantityOnItsPath) {
     // A press anywhere (on a grip, where nothing is taken, and at the ends
     // of the coordinates), then jumps between the ends of the coordinates

@@ -76,7 +76,11 @@ TEST(ApplicationTest, TheProgramEndsWhenItsMainFormClosesWhicheverFormThatIs) {
     application.SetMainForm(second);
     first->Close();
     EXPECT_EQ(gBackend->terminations, before) << "the form that handed the main form over closed";
+    // A closed window is not shown again; closing it again still ends the
+    // program, as its main form's.
     second->Show();
+    EXPECT_FALSE(second->IsShown()) << "a closed form was shown again";
+    EXPECT_EQ(PeerOf(second).state, "closed");
     second->Close();
     EXPECT_EQ(gBackend->terminations, before + 1) << "the main form closed";
     // A form ended sooner is the application's no longer; a form it does
