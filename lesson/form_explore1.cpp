@@ -1,10 +1,8 @@
 #include "form_explore1.h"
 
 #include "checked_math.h"
-#include "explore_navigation.h"
 #include "explore_texts.h"
 #include "form_explore1_description.h"
-#include "form_loader.h"
 #include "lesson_texts.h"
 #include "translation.h"
 
@@ -19,48 +17,16 @@ constexpr int32_t kGrabDistance = 10;
 constexpr TPoint kExtent{640, 300};
 }  // namespace
 
-TFormExplore1::TFormExplore1() {
-    PublishField("PanelImage", PanelImage);
-    PublishField("PanelToi", PanelToi);
-    PublishField("PanelHint", PanelHint);
+TFormExplore1::TFormExplore1() : TExploreForm(texts::kExplore1, kExtent, TDrag::Point) {
     PublishField("TrackBarPoint", TrackBarPoint);
-    PublishField("PanelMain", PanelMain);
-    PublishField("ButtonLesson", ButtonLesson);
-    PublishField("PanelClose", PanelClose);
-    PublishField("ButtonClose", ButtonClose);
 
-    PublishMethod("FormCreate", TNotifyEvent([this](TObject* s) { FormCreate(s); }));
-    PublishMethod("FormResize", TNotifyEvent([this](TObject* s) { FormResize(s); }));
     PublishMethod("TrackBarPointChange", TNotifyEvent([this](TObject* s) { TrackBarPointChange(s); }));
-    PublishMethod("ButtonLessonClick", TNotifyEvent([this](TObject* s) { ButtonLessonClick(s); }));
-    PublishMethod("ButtonCloseClick", TNotifyEvent([this](TObject* s) { ButtonCloseClick(s); }));
 
-    TFormLoader::Load(*this, kFormExplore1Description);
+    Load(kFormExplore1Description);
 }
 
-void TFormExplore1::FormCreate(TObject*) {
-    SetWindowState(wsMaximized);
-    PanelToi->SetCaption(Translate(texts::kExplore1));
+void TFormExplore1::NameSliders() {
     TrackBarPoint->SetAccessibleName(Translate(texts::kExplore1Slider));
-    // The numbers follow every step of the slider: the figure says them
-    // once the learner pauses (explore_announcement.h).
-    PanelHint->SetCaptionLive(TCaptionLive::Off);
-}
-
-void TFormExplore1::FormResize(TObject*) {
-    if (FImage) return;
-    FImage = new TMyImage(PanelImage, kExtent);
-    FImage->SetFitExtent(kExtent);
-    // A finger on I drags it, as the mouse does.
-    FImage->SetTouchDrag(TTouchDrag::Picture);
-    FImage->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int32_t x, int32_t y) {
-        ImageMouseDown(s, b, sh, x, y);
-    };
-    FImage->OnMouseMove = [this](TObject* s, TShiftState sh, int32_t x, int32_t y) { ImageMouseMove(s, sh, x, y); };
-    FImage->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int32_t x, int32_t y) {
-        ImageMouseUp(s, b, sh, x, y);
-    };
-    Redraw();
 }
 
 void TFormExplore1::TrackBarPointChange(TObject*) { Redraw(); }
@@ -154,8 +120,3 @@ void TFormExplore1::ImageMouseMove(TObject*, TShiftState Shift, int32_t X, int32
 }
 
 void TFormExplore1::ImageMouseUp(TObject*, TMouseButton, TShiftState, int32_t, int32_t) { FDragged = -1; }
-
-void TFormExplore1::ButtonLessonClick(TObject*) { OpenLessonInPlaceOf(*this); }
-
-// The exploration is the main form: closing it ends the program.
-void TFormExplore1::ButtonCloseClick(TObject*) { Close(); }

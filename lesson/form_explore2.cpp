@@ -1,11 +1,9 @@
 #include "form_explore2.h"
 
 #include "checked_math.h"
-#include "explore_navigation.h"
 #include "explore_texts.h"
 #include "figure_styles.h"
 #include "form_explore2_description.h"
-#include "form_loader.h"
 #include "translation.h"
 
 namespace {
@@ -15,39 +13,16 @@ constexpr TPoint kExtent{760, 420};
 constexpr TPoint kOrigin{200, 380};
 }  // namespace
 
-TFormExplore2::TFormExplore2() {
-    PublishField("PanelImage", PanelImage);
-    PublishField("PanelToi", PanelToi);
-    PublishField("PanelHint", PanelHint);
+TFormExplore2::TFormExplore2() : TExploreForm(texts::kExplore2, kExtent, TDrag::None) {
     PublishField("TrackBarUnit", TrackBarUnit);
-    PublishField("PanelMain", PanelMain);
-    PublishField("ButtonLesson", ButtonLesson);
-    PublishField("PanelClose", PanelClose);
-    PublishField("ButtonClose", ButtonClose);
 
-    PublishMethod("FormCreate", TNotifyEvent([this](TObject* s) { FormCreate(s); }));
-    PublishMethod("FormResize", TNotifyEvent([this](TObject* s) { FormResize(s); }));
     PublishMethod("TrackBarUnitChange", TNotifyEvent([this](TObject* s) { TrackBarUnitChange(s); }));
-    PublishMethod("ButtonLessonClick", TNotifyEvent([this](TObject* s) { ButtonLessonClick(s); }));
-    PublishMethod("ButtonCloseClick", TNotifyEvent([this](TObject* s) { ButtonCloseClick(s); }));
 
-    TFormLoader::Load(*this, kFormExplore2Description);
+    Load(kFormExplore2Description);
 }
 
-void TFormExplore2::FormCreate(TObject*) {
-    SetWindowState(wsMaximized);
-    PanelToi->SetCaption(Translate(texts::kExplore2));
+void TFormExplore2::NameSliders() {
     TrackBarUnit->SetAccessibleName(Translate(texts::kExplore2Slider));
-    // The numbers follow every step of the slider: the figure says them
-    // once the learner pauses (explore_announcement.h).
-    PanelHint->SetCaptionLive(TCaptionLive::Off);
-}
-
-void TFormExplore2::FormResize(TObject*) {
-    if (FImage) return;
-    FImage = new TMyImage(PanelImage, kExtent);
-    FImage->SetFitExtent(kExtent);
-    Redraw();
 }
 
 void TFormExplore2::TrackBarUnitChange(TObject*) { Redraw(); }
@@ -95,8 +70,3 @@ void TFormExplore2::Redraw() {
     // The same facts as the hint panel's numbers.
     FAnnouncement.Drawn(*FImage, DescribeFigureFacts(Translate(texts::kExplore2), "", FFacts));
 }
-
-void TFormExplore2::ButtonLessonClick(TObject*) { OpenLessonInPlaceOf(*this); }
-
-// The exploration is the main form: closing it ends the program.
-void TFormExplore2::ButtonCloseClick(TObject*) { Close(); }

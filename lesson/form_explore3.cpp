@@ -1,10 +1,8 @@
 #include "form_explore3.h"
 
 #include "checked_math.h"
-#include "explore_navigation.h"
 #include "explore_texts.h"
 #include "form_explore3_description.h"
-#include "form_loader.h"
 #include "translation.h"
 
 #include <algorithm>
@@ -22,50 +20,18 @@ constexpr TPoint kOrigin{40, 530};
 constexpr double kGridRight = 9.5, kGridTop = 12.5;
 }  // namespace
 
-TFormExplore3::TFormExplore3() {
-    PublishField("PanelImage", PanelImage);
-    PublishField("PanelToi", PanelToi);
-    PublishField("PanelHint", PanelHint);
+TFormExplore3::TFormExplore3() : TExploreForm(texts::kExplore3, kExtent, TDrag::Point) {
     PublishField("TrackBarD", TrackBarD);
     PublishField("TrackBarC", TrackBarC);
-    PublishField("PanelMain", PanelMain);
-    PublishField("ButtonLesson", ButtonLesson);
-    PublishField("PanelClose", PanelClose);
-    PublishField("ButtonClose", ButtonClose);
 
-    PublishMethod("FormCreate", TNotifyEvent([this](TObject* s) { FormCreate(s); }));
-    PublishMethod("FormResize", TNotifyEvent([this](TObject* s) { FormResize(s); }));
     PublishMethod("TrackBarChange", TNotifyEvent([this](TObject* s) { TrackBarChange(s); }));
-    PublishMethod("ButtonLessonClick", TNotifyEvent([this](TObject* s) { ButtonLessonClick(s); }));
-    PublishMethod("ButtonCloseClick", TNotifyEvent([this](TObject* s) { ButtonCloseClick(s); }));
 
-    TFormLoader::Load(*this, kFormExplore3Description);
+    Load(kFormExplore3Description);
 }
 
-void TFormExplore3::FormCreate(TObject*) {
-    SetWindowState(wsMaximized);
-    PanelToi->SetCaption(Translate(texts::kExplore3));
+void TFormExplore3::NameSliders() {
     TrackBarD->SetAccessibleName(Translate(texts::kExplore3SliderD));
     TrackBarC->SetAccessibleName(Translate(texts::kExplore3SliderC));
-    // The numbers follow every step of the sliders: the figure says them
-    // once the learner pauses (explore_announcement.h).
-    PanelHint->SetCaptionLive(TCaptionLive::Off);
-}
-
-void TFormExplore3::FormResize(TObject*) {
-    if (FImage) return;
-    FImage = new TMyImage(PanelImage, kExtent);
-    FImage->SetFitExtent(kExtent);
-    // A finger on D or C drags it, as the mouse does.
-    FImage->SetTouchDrag(TTouchDrag::Picture);
-    FImage->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int32_t x, int32_t y) {
-        ImageMouseDown(s, b, sh, x, y);
-    };
-    FImage->OnMouseMove = [this](TObject* s, TShiftState sh, int32_t x, int32_t y) { ImageMouseMove(s, sh, x, y); };
-    FImage->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int32_t x, int32_t y) {
-        ImageMouseUp(s, b, sh, x, y);
-    };
-    Redraw();
 }
 
 void TFormExplore3::TrackBarChange(TObject*) { Redraw(); }
@@ -205,8 +171,3 @@ void TFormExplore3::ImageMouseMove(TObject*, TShiftState Shift, int32_t X, int32
 void TFormExplore3::ImageMouseUp(TObject*, TMouseButton, TShiftState, int32_t, int32_t) {
     FDragged = TDragged::None;
 }
-
-void TFormExplore3::ButtonLessonClick(TObject*) { OpenLessonInPlaceOf(*this); }
-
-// The exploration is the main form: closing it ends the program.
-void TFormExplore3::ButtonCloseClick(TObject*) { Close(); }

@@ -8,52 +8,33 @@
 // prolonged to meet, as the lesson's last scene draws them. The hint panel
 // shows BC, CD, the slope of BD and BP, which are equal, and the area.
 
-#include "button.h"
-#include "explore_announcement.h"
-#include "figure_facts.h"
+#include "explore_form.h"
 #include "figure_styles.h"
-#include "form.h"
-#include "my_image.h"
-#include "panel.h"
 #include "ranged_control.h"
 
-class TFormExplore3 : public TForm {
+class TFormExplore3 : public TExploreForm {
 public:
     TFormExplore3();
 
     // Controls of the form description.
-    TPanel* PanelImage = nullptr;
-    TPanel* PanelToi = nullptr;
-    TPanel* PanelHint = nullptr;
     TTrackBar* TrackBarD = nullptr;
     TTrackBar* TrackBarC = nullptr;
-    TPanel* PanelMain = nullptr;
-    TButton* ButtonLesson = nullptr;
-    TPanel* PanelClose = nullptr;
-    TButton* ButtonClose = nullptr;
 
-    void FormCreate(TObject* Sender);
-    void FormResize(TObject* Sender);
     void TrackBarChange(TObject* Sender);
-    void ButtonLessonClick(TObject* Sender);
-    void ButtonCloseClick(TObject* Sender);
 
-    void ImageMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
-    void ImageMouseMove(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
-    void ImageMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    void ImageMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
+    void ImageMouseMove(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y) override;
+    void ImageMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
 
     // The point that a drag moves.
     enum class TDragged { None, PointD, PointC };
 
     // Read access for the tests.
-    TMyImage* Image() const { return FImage; }
     TRealPoint A() const { return FA; }
     TRealPoint B() const { return FB; }
     TRealPoint C() const { return FC; }
     TRealPoint D() const { return FD; }
     const TFigure3Points& Points() const { return FPoints; }
-    const TFigureFacts& Facts() const { return FFacts; }
-    const TExploreAnnouncement& Announcement() const { return FAnnouncement; }
     TDragged Dragged() const { return FDragged; }
     // Whether the figure takes the form where BC is shorter than one unit.
     bool Prolonged() const { return FProlonged; }
@@ -71,18 +52,16 @@ public:
     static constexpr TPoint kExtent{440, 570};
 
 private:
+    void NameSliders() override;
     // Places the points for the bars' positions, draws the figure and
     // writes the numbers.
-    void Redraw();
+    void Redraw() override;
     // The bar's position nearest to a world length from B, in the bar's
     // range.
     static int32_t PositionAt(const TTrackBar& bar, double length);
 
-    TMyImage* FImage = nullptr;
     TRealPoint FA, FB, FC, FD;
     TFigure3Points FPoints;
-    TFigureFacts FFacts;
-    TExploreAnnouncement FAnnouncement;
     bool FProlonged = false;
     TDragged FDragged = TDragged::None;
 };
