@@ -10,18 +10,14 @@
 // and ends, for bench/explore_instructions.py, which counts the
 // instructions of a redraw under valgrind.
 #include "qt_backend.h"
+#include "two_screens.h"
 #include "application.h"
 #include "form_explore1.h"
 #include "form_explore2.h"
 #include "form_explore3.h"
 
 #include <QApplication>
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -64,19 +60,7 @@ TExplored Open(int explore) {
 
 // The exploration's window on the screen of `dpr` device pixels per pixel;
 // its figure paints anew there.
-void UseScreenOf(const TExplored& e, int dpr) {
-    QWidget* window = QtWidget(e.form);
-    QScreen* target = QGuiApplication::screens().value(dpr == 2 ? 1 : 0);
-    if (target && window->windowHandle()->screen() != target) {
-        window->windowHandle()->setScreen(target);
-        QApplication::processEvents();
-    }
-    if (e.image->Canvas().Scale() != dpr) {
-        std::fprintf(stderr, "explore_bench: the figure paints at %g on the screen of %d\n",
-                     e.image->Canvas().Scale(), dpr);
-        std::exit(1);
-    }
-}
+void UseScreenOf(const TExplored& e, int dpr) { MoveToScreenOf(QtWidget(e.form), *e.image, dpr, "explore_bench"); }
 
 // One redraw: the slider a position on, or back.
 void Redraw(const TExplored& e, int i) {
@@ -109,18 +93,7 @@ const char* Option(int argc, char** argv, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Two screens side by side: 1600 x 1000 pixels at one device pixel per
-    // pixel, and the same at two (3200 x 2000 device pixels).
-    const QString config = QDir::temp().filePath("mordune-explore-bench-screen.json");
-    QFile file(config);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(R"({"screens":[)"
-                   R"({"name":"s1","x":0,"y":0,"width":1600,"height":1000,"logicalDpi":96,"dpr":1},)"
-                   R"({"name":"s2","x":1600,"y":0,"width":3200,"height":2000,"logicalDpi":96,"dpr":2})"
-                   R"(],"windowFrameMargins":false})");
-        file.close();
-    }
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    UseTwoOffscreenScreens("explore-bench");
     TQtBackend backend;
     SetBackend(&backend);
     TApplication application(argc, argv);

@@ -5,17 +5,13 @@
 // as a window dragged to another monitor does. At the end the time of each
 // scale-2 benchmark is printed as a multiple of its scale-1 counterpart.
 #include "qt_backend.h"
+#include "two_screens.h"
 #include "application.h"
 #include "form_main.h"
 #include "lesson_steps.h"
 
 #include <QApplication>
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -30,20 +26,9 @@ namespace {
 TFormMain* form = nullptr;
 QWidget* window = nullptr;
 
-// Moves the form's window to the screen of `dpr` device pixels per pixel,
-// where it is not there yet; the form paints its picture anew there.
-void UseScreenOf(int dpr) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    QScreen* target = screens.value(dpr == 2 ? 1 : 0);
-    if (!target || window->windowHandle()->screen() == target) return;
-    window->windowHandle()->setScreen(target);
-    QApplication::processEvents();
-    if (form->Image()->Canvas().Scale() != dpr) {
-        std::fprintf(stderr, "scene_bench: the figure paints at %g on the screen of %d\n",
-                     form->Image()->Canvas().Scale(), dpr);
-        std::exit(1);
-    }
-}
+// Moves the form's window to the screen of `dpr` device pixels per pixel;
+// the form paints its picture anew there.
+void UseScreenOf(int dpr) { MoveToScreenOf(window, *form->Image(), dpr, "scene_bench"); }
 
 // Draws scene n (n = kClosingStep is the closing step) as a click of "次へ" does.
 void Scene(benchmark::State& state, int dpr) {
@@ -132,18 +117,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Two screens side by side: 1600 x 1000 pixels at one device pixel per
-    // pixel, and the same at two (3200 x 2000 device pixels).
-    const QString config = QDir::temp().filePath("mordune-bench-screen.json");
-    QFile file(config);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(R"({"screens":[)"
-                   R"({"name":"s1","x":0,"y":0,"width":1600,"height":1000,"logicalDpi":96,"dpr":1},)"
-                   R"({"name":"s2","x":1600,"y":0,"width":3200,"height":2000,"logicalDpi":96,"dpr":2})"
-                   R"(],"windowFrameMargins":false})");
-        file.close();
-    }
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    UseTwoOffscreenScreens("bench");
     TQtBackend backend;
     SetBackend(&backend);
     TApplication application(argc, argv);
