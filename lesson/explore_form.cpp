@@ -1,7 +1,8 @@
 #include "explore_form.h"
 
-#include "explore_navigation.h"
+#include "application.h"
 #include "form_loader.h"
+#include "form_main.h"
 #include "translation.h"
 
 TExploreForm::TExploreForm(const char* question, TPoint extent, TDrag drag)
@@ -51,6 +52,17 @@ void TExploreForm::FormResize(TObject*) {
     Redraw();
 }
 
-void TExploreForm::ButtonLessonClick(TObject*) { OpenLessonInPlaceOf(*this); }
+// The lesson (made once) becomes the program's main form and the
+// exploration closes, so that the program goes on in the lesson.
+void TExploreForm::ButtonLessonClick(TObject*) {
+    TApplication* application = Application();
+    if (!FormMain) {
+        if (application) application->CreateForm(FormMain);
+        else FormMain = new TFormMain();
+    }
+    if (application) application->SetMainForm(FormMain);
+    FormMain->Show();
+    Close();
+}
 
 void TExploreForm::ButtonCloseClick(TObject*) { Close(); }

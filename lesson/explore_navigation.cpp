@@ -4,7 +4,6 @@
 #include "form_explore1.h"
 #include "form_explore2.h"
 #include "form_explore3.h"
-#include "form_main.h"
 
 bool CreateExploration(TApplication& application, int problem) {
     TFormExplore1* first = nullptr;
@@ -16,15 +15,4 @@ bool CreateExploration(TApplication& application, int problem) {
     case 3: application.CreateForm(third); return true;
     default: return false;
     }
-}
-
-void OpenLessonInPlaceOf(TForm& exploration) {
-    TApplication* application = Application();
-    if (!FormMain) {
-        if (application) application->CreateForm(FormMain);
-        else FormMain = new TFormMain();
-    }
-    if (application) application->SetMainForm(FormMain);
-    FormMain->Show();
-    exploration.Close();
 }
